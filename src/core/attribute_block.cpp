@@ -1,0 +1,14 @@
+#include "core/attribute_block.h"
+
+#include "engine/numbers.h"
+
+void BasePro::AddValue(const BasePro* b) {
+  if (!b) return;
+  for (const AttributeField& field : kAttributeFields) {
+    this->*field.member = SafeAdd(this->*field.member, b->*field.member);
+  }
+}
+
+void BasePro::ResetValue() {
+  for (const AttributeField& field : kAttributeFields) this->*field.member = 0;
+}
