@@ -1,0 +1,14 @@
+#include "shell/start_up.h"
+
+#include "config/config_manager.h"
+#include "save/settings.h"
+
+void Mdleles::InitMdleles() {
+  if (isInit) return;
+  isInit = true;
+  // A refused table leaves its alert as the only thing on the screen.
+  if (!ConfigManager::Ist().Init()) return;
+
+  // This is also the order in which the features hear the start of play.
+  SettingMould::Init();
+}
