@@ -1,0 +1,51 @@
+#include "shell/save_sections.h"
+
+#include "activities/task_save.h"
+#include "save/player_save.h"
+#include "save/save_file.h"
+
+namespace {
+
+template <class Owner>
+SaveSection Section(std::string_view key) {
+  return {key, &Owner::Fsve, &Owner::Load, &Owner::Reset};
+}
+
+}  // namespace
+
+void WireSaveFile() {
+  // The order is part of the file format, and "Forge" must be read before "Equip".
+  SaveDataModel::sections = {
+      Section<PlayerSve>("Player"),
+      // "Hero"
+      // "Goods"
+      // "Forge"
+      // "Equip"
+      // "Make"
+      // "Ring"
+      Section<SettingSve>("Set"),
+      // "Mon"
+      Section<TaskSve>("Task"),
+      // "Crate"
+      // "Gift"
+      // "Sign"
+      // "GB"
+      // "FB"
+      // "ZW"
+      // "PetBoss"
+      // "Pet"
+      // "Fa"
+      // "Medal"
+      // "Status"
+      SaveDataModel::NumberSection("banTime", SaveDataModel::banTime),
+      SaveDataModel::NumberSection("dstat", SaveDataModel::data_stat),
+      // "XianHun"
+      // "XianHunBoss"
+      // "Travel"
+      // "PE"
+      // "SevenDay"
+      // "Travel2"
+      // "online"
+      // "pk"
+  };
+}
