@@ -38,6 +38,13 @@ auto ReadList(const Json& list, Read read) {
   return items;
 }
 
+// A section that holds nothing but that list.
+inline Json ListSection(Json list) {
+  Json section = Json::Object();
+  section.Set("list", std::move(list));
+  return section;
+}
+
 // How the plain kinds of field go into JSON and come out of it.
 template <class T>
 struct JsonCodec {
