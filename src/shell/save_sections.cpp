@@ -1,8 +1,10 @@
 #include "shell/save_sections.h"
 
 #include "activities/task_save.h"
+#include "hero/hero_save.h"
 #include "save/player_save.h"
 #include "save/save_file.h"
+#include "stage/stage_save.h"
 
 namespace {
 
@@ -16,16 +18,13 @@ SaveSection Section(std::string_view key) {
 void WireSaveFile() {
   // The order is part of the file format, and "Forge" must be read before "Equip".
   SaveDataModel::sections = {
-      Section<PlayerSve>("Player"),
-      // "Hero"
+      Section<PlayerSve>("Player"), Section<HeroSve>("Hero"),
       // "Goods"
       // "Forge"
       // "Equip"
       // "Make"
       // "Ring"
-      Section<SettingSve>("Set"),
-      // "Mon"
-      Section<TaskSve>("Task"),
+      Section<SettingSve>("Set"), Section<MonSve>("Mon"), Section<TaskSve>("Task"),
       // "Crate"
       // "Gift"
       // "Sign"
@@ -36,8 +35,7 @@ void WireSaveFile() {
       // "Pet"
       // "Fa"
       // "Medal"
-      // "Status"
-      SaveDataModel::NumberSection("banTime", SaveDataModel::banTime),
+      Section<StatusSve>("Status"), SaveDataModel::NumberSection("banTime", SaveDataModel::banTime),
       SaveDataModel::NumberSection("dstat", SaveDataModel::data_stat),
       // "XianHun"
       // "XianHunBoss"

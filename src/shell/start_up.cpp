@@ -1,10 +1,13 @@
 #include "shell/start_up.h"
 
 #include "config/config_manager.h"
+#include "hero/hero.h"
 #include "save/save_file.h"
 #include "save/settings.h"
 #include "shell/login.h"
 #include "shell/save_sections.h"
+#include "stage/income_buff.h"
+#include "stage/stage_controller.h"
 
 void Mdleles::InitMdleles() {
   if (isInit) return;
@@ -12,9 +15,13 @@ void Mdleles::InitMdleles() {
   // A refused table leaves its alert as the only thing on the screen.
   if (!ConfigManager::Ist().Init()) return;
   WireSaveFile();
+  // The hero learns of its pet only from an event, which the reading of the save raises.
+  HeroMould::Ist();
 
   // This is also the order in which the features hear the start of play.
   LoginContler::Ist().OpenCrateGwin();
+  MonContler::Ist().Init();
   SettingMould::Init();
+  StatusMould::Init();
   SaveDataModel::Ist().Init();
 }
