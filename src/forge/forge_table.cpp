@@ -1,5 +1,6 @@
 #include "forge/forge_table.h"
 
+#include "activities/tasks.h"
 #include "config/tables.h"
 #include "core/messages.h"
 #include "core/timers.h"
@@ -27,6 +28,7 @@ void CrateMould::OnTimer() {
 void CrateMould::UpOk() {
   lv = upLv;
   upTime = 0;
+  TaskMould::Ist().TaskCond_TM(TASK_COND_TYPE::mlv, lv);
   crgEvent_changeData.Invoke();
 }
 

@@ -10,7 +10,7 @@
 #include "core/singleton.h"
 
 class EquipVo;
-class MixVo;
+struct MixVo;
 
 // Making equipment from iron: the rolls, the make level, and the filter that sells an unwanted
 // item at once.

@@ -1,7 +1,9 @@
 #include "shell/save_sections.h"
 
 #include "activities/task_save.h"
+#include "forge/forge_save.h"
 #include "hero/hero_save.h"
+#include "rings/pattern_save.h"
 #include "save/player_save.h"
 #include "save/save_file.h"
 #include "stage/stage_save.h"
@@ -22,10 +24,8 @@ void WireSaveFile() {
       // "Goods"
       // "Forge"
       // "Equip"
-      // "Make"
-      // "Ring"
-      Section<SettingSve>("Set"), Section<MonSve>("Mon"), Section<TaskSve>("Task"),
-      // "Crate"
+      Section<MakeSve>("Make"), Section<RingSve>("Ring"), Section<SettingSve>("Set"),
+      Section<MonSve>("Mon"), Section<TaskSve>("Task"), Section<CrateSve>("Crate"),
       // "Gift"
       // "Sign"
       // "GB"

@@ -1,7 +1,9 @@
 #include "shell/start_up.h"
 
 #include "config/config_manager.h"
+#include "forge/forge_table_controller.h"
 #include "hero/hero.h"
+#include "rings/pattern_controller.h"
 #include "save/save_file.h"
 #include "save/settings.h"
 #include "shell/login.h"
@@ -20,7 +22,9 @@ void Mdleles::InitMdleles() {
 
   // This is also the order in which the features hear the start of play.
   LoginContler::Ist().OpenCrateGwin();
+  CrateContler::Ist().Init();
   MonContler::Ist().Init();
+  RingContler::Ist().Init();
   SettingMould::Init();
   StatusMould::Init();
   SaveDataModel::Ist().Init();

@@ -1,0 +1,105 @@
+#include "rings/war_pattern.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+#include "core/attribute_text.h"
+#include "core/colors.h"
+#include "core/growth.h"
+#include "engine/numbers.h"
+#include "items/bag.h"
+#include "rings/worn_patterns.h"
+#include "save/wallet.h"
+
+namespace {
+
+struct Kind {
+  const char* name;
+  // The attribute that equals the pattern's level.
+  int BasePro::*levelAttribute;
+};
+
+const Kind& KindOf(int type) {
+  static constexpr std::array<Kind, RingVo::kTypes + 1> kKinds = {{
+      {"通用", &BasePro::str},
+      {"攻击战纹", &BasePro::str},
+      {"护体战纹", &BasePro::phy},
+      {"幸运战纹", &BasePro::agi},
+      {"狂暴战纹", &BasePro::str},
+      {"重击战纹", &BasePro::phy},
+      {"反击战纹", &BasePro::agi},
+  }};
+  return kKinds[type >= 1 && type <= RingVo::kTypes ? static_cast<size_t>(type) : 0];
+}
+
+constexpr std::array<AttributeLine, 3> kPointLines = {{
+    {"体质", &BasePro::phy},
+    {"力量", &BasePro::str},
+    {"敏捷", &BasePro::agi},
+}};
+
+}  // namespace
+
+RingVo::RingVo() : basic(RingMould::GetCrDg(0, 0, true)) {}
+
+std::string RingVo::TypeName(int type) { return KindOf(type).name; }
+
+void RingVo::Config(int _type, int _qua, int _level) {
+  type = _type;
+  qua = _qua;
+  level = _level;
+  lim_exp = GD::RingExp(level);
+  ConfigBasic();
+}
+
+void RingVo::ConfigBasic() {
+  basic = RingMould::GetCrDg(type, qua, true);
+  typeid_ = type;
+  star = 0;
+  color = basic->color;
+  Calculate();
+}
+
+void RingVo::Calculate() {
+  ResetValue();
+  AddValue(basic);
+  const float rate = static_cast<float>(basic->rate) / MF + 1;
+  const float strength = (5 + 5 * static_cast<float>(level)) * 3;
+  mhp = FloorToInt(rate * (strength * 2.5F));
+  atk = FloorToInt(rate * (strength * 0.5F));
+  def = FloorToInt(rate * (strength * 0.15F));
+  spe = FloorToInt(rate * (strength * 0.1F));
+  this->*KindOf(type).levelAttribute = level;
+}
+
+bool RingVo::CheckUpLevel() const {
+  return level < GD::MAX_RG_LV && GameMould::Ist().piece.Num() >= lim_exp;
+}
+
+void RingVo::UpLevel() {
+  if (!CheckUpLevel() || !GameMould::Ist().CostPiece(lim_exp)) return;
+  Config(type, qua, level + 1);
+}
+
+bool RingVo::Upgrate() {
+  const Base_ring* next = RingMould::GetCrDg(type, SafeAdd(qua, 1), false);
+  if (!next || !GoodsMould::Ist().UseGoods(next->stid, next->snum)) return false;
+  qua = SafeAdd(qua, 1);
+  ConfigBasic();
+  return true;
+}
+
+std::string RingVo::GetAttrString(const std::string& space, int default_color, int sp_color) const {
+  std::string lines = BaseStatLines(*this, {space}, true);
+  for (const auto& [label, member] : kPointLines) {
+    if (this->*member > 0) lines += fmt::format("{0}{1}：{2}\n", space, label, this->*member);
+  }
+  return ColorUtil::SetTextStrColor(WithoutTrailingLineFeeds(lines), default_color) + "\n" +
+         GetSpString(space, sp_color);
+}
+
+std::string RingVo::GetSpString(const std::string& space, int default_color) const {
+  return ColorUtil::SetTextStrColor(WithoutTrailingLineFeeds(AffixLines(*this, {space, "+"})),
+                                    default_color);
+}
