@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/resources.h"
+#include "core/sound.h"
 #include "engine/handle.h"
 
 // A window that is loaded on first use and then only shown and hidden. T may be incomplete where
@@ -23,6 +24,12 @@ class CachedWindow {
     T& window = Get();
     window.gameObject().SetActive(true);
     window.gameObject().BringToFront();
+    return window;
+  }
+
+  T& OpenWithSound() {
+    T& window = Open();
+    SoundBase::PlaySound(SoundBase::openWindows);
     return window;
   }
 

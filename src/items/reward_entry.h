@@ -8,7 +8,7 @@
 #include "items/goods.h"
 
 class EquipVo;
-class PetBagVo;
+struct PetBagVo;
 class PetEquipVo;
 class XianHunVo;
 

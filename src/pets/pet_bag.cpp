@@ -7,7 +7,9 @@
 #include "core/attribute_text.h"
 #include "engine/numbers.h"
 #include "engine/ports.h"
+#include "items/reward_entry.h"
 #include "pets/fighting_pet.h"
+#include "pets/pet_controller.h"
 #include "save/wallet.h"
 
 void PetBagMould::AddData(const std::shared_ptr<PetBagVo>& vo) {
@@ -25,6 +27,16 @@ void PetBagMould::SetData(PetList pets) {
 
 int PetBagMould::BagNum() const {
   return ClampToInt(std::ranges::count(list, PET_POS::bag, &PetBagVo::pos));
+}
+
+void PetBagMould::Add_List_GM(const std::vector<MixVo>& rewards) {
+  if (rewards.empty()) return;
+  for (const MixVo& reward : rewards) {
+    if (!reward.pvo) continue;
+    reward.pvo->pos = PET_POS::bag;
+    list.push_back(reward.pvo);
+  }
+  crgEvent_changeList.Invoke();
 }
 
 void PetBagMould::FightPet(const std::shared_ptr<PetBagVo>& vo) {
@@ -49,6 +61,7 @@ void PetBagMould::AddRandomPet(int type) {
 void PetBagMould::LikedPet(int type, int zz) {
   const auto vo = std::make_shared<PetBagVo>(type, zz);
   AddData(vo);
+  PetContler::Ist().OpenCratePetAddView(vo);
 }
 
 int PetBagMould::SellPet_PB(const std::shared_ptr<PetBagVo>& vo) {

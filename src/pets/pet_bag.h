@@ -2,10 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/event.h"
 #include "core/singleton.h"
 #include "pets/pet.h"
+
+struct MixVo;
 
 // Every pet that the player owns, the fighting one included.
 class PetBagMould : public Singleton<PetBagMould> {
@@ -19,6 +22,9 @@ class PetBagMould : public Singleton<PetBagMould> {
   const std::shared_ptr<PetBagVo>& GetCurrentVo() const { return currentVo; }
   // How many pets are not fighting.
   int BagNum() const;
+
+  // Takes only the pets of a reward list.
+  void Add_List_GM(const std::vector<MixVo>& rewards);
 
   void FightPet(const std::shared_ptr<PetBagVo>& vo);
   // These two also show the new pet. A random pet's aptitude follows the fighting pet's star.

@@ -1,12 +1,10 @@
 #include "pets/pet_save.h"
 
 #include <algorithm>
-#include <array>
 
 #include "core/fields.h"
 #include "pets/fighting_pet.h"
 #include "pets/pet_bag.h"
-#include "save/wallet.h"
 
 namespace {
 
@@ -51,14 +49,6 @@ void PetSve::Reset() {
   PetBagMould::Ist().list.clear();
   PetBagMould::Ist().currentVo = std::make_shared<PetBagVo>(0, 0);
   PetMould::Ist().SetData(std::make_shared<PetVo>());
-}
-
-void PetSve::RefundOldStarPrices() {
-  constexpr std::array<std::pair<int, int>, 5> kPillsByStar = {
-      {{56, 32'000}, {57, 102'000}, {58, 222'000}, {59, 402'000}, {60, 662'000}}};
-  for (const auto& [star, pills] : kPillsByStar) {
-    if (star == PetMould::Ist().pet->star) GameMould::Ist().AddDan(pills);
-  }
 }
 
 Json PetSve::ParseList(const PetList& list) {

@@ -11,8 +11,6 @@ class PetSve {
   static Json Fsve();
   static void Load(const Json& js);
   static void Reset();
-  // Stars 56 to 60 were dearer up to version 12002. Call once after loading such a save.
-  static void RefundOldStarPrices();
 
   static Json ParseList(const PetList& list);
   static PetList ParseList(const Json& js);

@@ -5,7 +5,9 @@
 #include "core/messages.h"
 #include "core/timers.h"
 #include "engine/numbers.h"
+#include "hero/hero.h"
 #include "save/wallet.h"
+#include "stage/stage_ladder.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ void FarmMould::Config(int lv) {
 }
 
 void FarmMould::IsInit() {
-  if (start_time != 0) return;
+  if (start_time != 0 || HeroMould::HeroLev() < OpenMould::pet_lv) return;
   start_time = TimerModel::NowTime();
   pre_store = 0;
 }
@@ -69,12 +71,13 @@ int64_t FarmMould::SecondsUntilFull() {
   return RoundToLong(static_cast<float>(room) / static_cast<float>(farm->exp) * kHour);
 }
 
-bool FarmMould::CheckMaxLv() const { return !GetCrDg(SafeAdd(level, 1), false); }
+const Base_farm* FarmMould::NextRow() const { return GetCrDg(SafeAdd(level, 1), false); }
 
 bool FarmMould::CanPayChallenge() const { return GameMould::Ist().gold.Num() >= farm->gold; }
 
 bool FarmMould::IntoDungeon_FM() {
   if (CheckMaxLv() || !GameMould::Ist().CostGold(farm->gold)) return false;
+  MonMould::Ist().BattleZWBoss_MM(MakeBoss(MON_TYPE::spiritField, farm->diff));
   return true;
 }
 

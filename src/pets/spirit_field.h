@@ -21,7 +21,9 @@ class FarmMould : public Singleton<FarmMould> {
   int Max_store() const { return farm->lim; }
   int64_t SecondsUntilFull();
 
-  bool CheckMaxLv() const;
+  // None at the top level.
+  const Base_farm* NextRow() const;
+  bool CheckMaxLv() const { return !NextRow(); }
   bool CanPayChallenge() const;
   bool IntoDungeon_FM();
   void Battle_Win();

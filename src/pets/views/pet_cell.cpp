@@ -1,7 +1,7 @@
 #include "pets/views/pet_cell.h"
 
 #include "core/sound.h"
-#include "pets/pet.h"
+#include "pets/views/aptitude_text.h"
 
 REGISTER_BEHAVIOUR(PetItem);
 
@@ -23,9 +23,8 @@ void PetItem::SetData(std::shared_ptr<PetBagVo> pet) {
     icon->SetSprite("Goods/0");
     return;
   }
-  const COLOR_TYPE tier = vo->GetZZColor();
-  nameTxt->SetText(ColorUtil::SetTextStrColor(vo->name, tier));
-  colorBg->SetSprite("Goods/color_" + std::to_string(static_cast<int>(tier)));
+  nameTxt->SetText(ColoredName(*vo));
+  colorBg->SetSprite("Goods/color_" + std::to_string(static_cast<int>(vo->GetZZColor())));
   // A mail can carry a species that has no portrait; its figure is that of species 1 too.
   const std::string head = "Pet/Head/" + std::to_string(vo->body);
   icon->SetSprite(SpriteExists(head) ? head : "Pet/Head/1");

@@ -10,7 +10,7 @@ struct PetBagVo;
 class PetItem : public ICellList {
  public:
   void SetData(std::shared_ptr<PetBagVo> pet);
-  const std::shared_ptr<PetBagVo>& GetData() const { return vo; }
+  std::shared_ptr<PetBagVo> GetData() const { return vo; }
   void SetSelected(bool selected) { selection->SetActive(selected); }
   void SetHide(bool hide) override;
   void OnClick();

@@ -29,7 +29,6 @@ Looks LooksOf(int body) {
 void PetFigure::BindView(Binder& bind) {
   bind("anim", anim);
   bind.Option("showDefault", showDefault);
-  bind.Option("pet_figure", pet_figure);
 }
 
 void PetFigure::OnEnable() {
@@ -37,10 +36,11 @@ void PetFigure::OnEnable() {
   UpdateFigre();
 }
 
-void PetFigure::UpdateFigre() { Figure(pet_figure != 0 ? pet_figure : PetMould::Ist().pet->body); }
+void PetFigure::UpdateFigre() { Figure(pinned_ ? pet_figure : PetMould::Ist().pet->body); }
 
 void PetFigure::SetFigure(int body) {
   pet_figure = body;
+  pinned_ = true;
   Figure(body);
 }
 

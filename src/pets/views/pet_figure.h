@@ -13,10 +13,14 @@ class PetFigure : public View {
   ::Figure* anim = nullptr;
   // Shows species 1 in place of nothing.
   bool showDefault = false;
-  // The pinned species; 0 follows the fighting pet.
+  // The pinned species.
   int pet_figure = 0;
 
  private:
   void BindView(Binder& bind) override;
   void OnEnable() override;
+
+  // Pinned to 0 is not the same as unpinned: an opponent without a pet must not borrow the
+  // player's.
+  bool pinned_ = false;
 };

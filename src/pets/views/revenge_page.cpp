@@ -1,0 +1,4 @@
+#include "pets/views/revenge_page.h"
+
+REGISTER_BEHAVIOUR(RevengeView);
+REGISTER_BEHAVIOUR(RevengeItem);
