@@ -1,8 +1,12 @@
 #include "shell/save_sections.h"
 
 #include "activities/task_save.h"
+#include "dungeons/dungeon_save.h"
 #include "forge/forge_save.h"
 #include "hero/hero_save.h"
+#include "pets/fighting_pet.h"
+#include "pets/pet_save.h"
+#include "pets/spirit_field.h"
 #include "rings/pattern_save.h"
 #include "save/player_save.h"
 #include "save/save_file.h"
@@ -30,15 +34,15 @@ void WireSaveFile() {
       // "Sign"
       // "GB"
       // "FB"
-      // "ZW"
-      // "PetBoss"
-      // "Pet"
-      // "Fa"
+      Section<ZWBossSve>("ZW"),
+      Section<PetBossFsve>("PetBoss"),
+      Section<PetSve>("Pet"),
+      Section<FarmSve>("Fa"),
       // "Medal"
       Section<StatusSve>("Status"), SaveDataModel::NumberSection("banTime", SaveDataModel::banTime),
       SaveDataModel::NumberSection("dstat", SaveDataModel::data_stat),
       // "XianHun"
-      // "XianHunBoss"
+      Section<XianHunBossSve>("XianHunBoss"),
       // "Travel"
       // "PE"
       // "SevenDay"
@@ -46,4 +50,5 @@ void WireSaveFile() {
       // "online"
       // "pk"
   };
+  SaveDataModel::fightingPetStar = [] { return PetMould::Ist().pet->star; };
 }

@@ -1,8 +1,12 @@
 #include "shell/start_up.h"
 
 #include "config/config_manager.h"
+#include "dungeons/dungeon_controller.h"
+#include "dungeons/dungeons.h"
 #include "forge/forge_table_controller.h"
 #include "hero/hero.h"
+#include "pets/pet_controller.h"
+#include "pets/spirit_field.h"
 #include "rings/pattern_controller.h"
 #include "save/save_file.h"
 #include "save/settings.h"
@@ -10,6 +14,20 @@
 #include "shell/save_sections.h"
 #include "stage/income_buff.h"
 #include "stage/stage_controller.h"
+#include "stage/stage_ladder.h"
+
+namespace {
+
+// Who hears how a fight outside the stage ladder has ended.
+void WireFightOutcomes() {
+  auto& handlers = MonMould::outcomeHandlers;
+  handlers[MON_TYPE::warPatternBoss].won = [] { ZWBossMould::Ist().Battle_Win_ZW(); };
+  handlers[MON_TYPE::spiritField].won = [] { FarmMould::Ist().Battle_Win(); };
+  handlers[MON_TYPE::petDungeon].won = [] { PetBossMould::Ist().Battle_Win(); };
+  handlers[MON_TYPE::beastDungeon].won = [] { XianHunBossMould::Ist().Battle_Win(); };
+}
+
+}  // namespace
 
 void Mdleles::InitMdleles() {
   if (isInit) return;
@@ -17,6 +35,7 @@ void Mdleles::InitMdleles() {
   // A refused table leaves its alert as the only thing on the screen.
   if (!ConfigManager::Ist().Init()) return;
   WireSaveFile();
+  WireFightOutcomes();
   // The hero learns of its pet only from an event, which the reading of the save raises.
   HeroMould::Ist();
 
@@ -26,6 +45,8 @@ void Mdleles::InitMdleles() {
   MonContler::Ist().Init();
   RingContler::Ist().Init();
   SettingMould::Init();
+  BossContler::Ist().Init();
+  PetContler::Ist().Init();
   StatusMould::Init();
   SaveDataModel::Ist().Init();
 }
