@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/handle.h"
+
+class Node;
+
+// The shimmer over a fine item's cell. It is loaded on demand and kept while the quality stays.
+class QualityGlow {
+ public:
+  // Centred on `holder`. Only the qualities 4 to 7 have a glow: any other hides it.
+  void Show(Node& holder, int color);
+  void Hide();
+
+ private:
+  Handle<Node> effect_;
+  int color_ = 0;
+};
