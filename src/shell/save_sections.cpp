@@ -2,11 +2,14 @@
 
 #include "activities/task_save.h"
 #include "dungeons/dungeon_save.h"
+#include "equipment/equipment_save.h"
 #include "forge/forge_save.h"
 #include "hero/hero_save.h"
+#include "items/bag_save.h"
 #include "pets/fighting_pet.h"
 #include "pets/pet_save.h"
 #include "pets/spirit_field.h"
+#include "pk/medal_save.h"
 #include "rings/pattern_save.h"
 #include "save/player_save.h"
 #include "save/save_file.h"
@@ -24,22 +27,17 @@ SaveSection Section(std::string_view key) {
 void WireSaveFile() {
   // The order is part of the file format, and "Forge" must be read before "Equip".
   SaveDataModel::sections = {
-      Section<PlayerSve>("Player"), Section<HeroSve>("Hero"),
-      // "Goods"
-      // "Forge"
-      // "Equip"
-      Section<MakeSve>("Make"), Section<RingSve>("Ring"), Section<SettingSve>("Set"),
-      Section<MonSve>("Mon"), Section<TaskSve>("Task"), Section<CrateSve>("Crate"),
+      Section<PlayerSve>("Player"), Section<HeroSve>("Hero"), Section<GoodsSve>("Goods"),
+      Section<ForgeSve>("Forge"), Section<EquipSve>("Equip"), Section<MakeSve>("Make"),
+      Section<RingSve>("Ring"), Section<SettingSve>("Set"), Section<MonSve>("Mon"),
+      Section<TaskSve>("Task"), Section<CrateSve>("Crate"),
       // "Gift"
       // "Sign"
       // "GB"
       // "FB"
-      Section<ZWBossSve>("ZW"),
-      Section<PetBossFsve>("PetBoss"),
-      Section<PetSve>("Pet"),
-      Section<FarmSve>("Fa"),
-      // "Medal"
-      Section<StatusSve>("Status"), SaveDataModel::NumberSection("banTime", SaveDataModel::banTime),
+      Section<ZWBossSve>("ZW"), Section<PetBossFsve>("PetBoss"), Section<PetSve>("Pet"),
+      Section<FarmSve>("Fa"), Section<MedalSve>("Medal"), Section<StatusSve>("Status"),
+      SaveDataModel::NumberSection("banTime", SaveDataModel::banTime),
       SaveDataModel::NumberSection("dstat", SaveDataModel::data_stat),
       // "XianHun"
       Section<XianHunBossSve>("XianHunBoss"),
