@@ -1,6 +1,8 @@
 #include "save/settings.h"
 
+#include "config/config_manager.h"
 #include "core/sound.h"
+#include "core/store_review.h"
 #include "engine/ports.h"
 
 namespace {
@@ -29,4 +31,11 @@ void SettingMould::SoundBattleChange(bool value) {
 void SettingMould::SellChange(int color) {
   sell_equip_color = color;
   crgEvent_update.Invoke();
+}
+
+void SettingMould::AppStoreCommnet() {
+  if (ConfigManager::AppScore() != 0) return;
+  Log("弹窗评分");
+  StoreKitMgr::Ist().GoToCommnet(1);
+  ConfigManager::SetAppScore();
 }

@@ -12,6 +12,8 @@ class SettingMould : public Singleton<SettingMould> {
   static void SoundChange(bool value);
   static void SoundBattleChange(bool value);
   static void SellChange(int color);
+  // Asks the store for a review, once for an installation.
+  static void AppStoreCommnet();
 
   // Music and interface sounds.
   static inline bool SoundPlay = true;
