@@ -33,7 +33,8 @@ bool SettingContler::MayRename() { return SettingMould::name_time < TimerModel::
 
 void SettingContler::AskToRename() {
   const std::string lock = ColorUtil::SetTextStrColor(
-      fmt::format("(注:修改后{0}小时内无法再次修改)", GameMould::NAME_TIME / 3600), COLOR_TYPE::red);
+      fmt::format("(注:修改后{0}小时内无法再次修改)", GameMould::NAME_TIME / 3600),
+      COLOR_TYPE::red);
   const std::string question =
       fmt::format("修改名字需要花费{0}钻石，\n是否要修改？\n\n{1}", GameMould::NAME_GEM, lock);
   Alert::Ask(question, "是", "否", [] {
