@@ -1,5 +1,6 @@
 #include "activities/guide.h"
 
+#include "activities/views/guide_overlay.h"
 #include "engine/ports.h"
 
 namespace {
@@ -37,6 +38,7 @@ void StoryModel::Init() {
     const GUIDE_TYPE interrupted = curStory->guide;
     while (IsGuiding(interrupted)) NextStory();
   }
+  StoryHelps::Ist().Init();
   Log("Init_story");
   Dispatch(Event_InitComplete);
 }

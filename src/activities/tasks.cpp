@@ -6,9 +6,15 @@
 
 #include "config/tables.h"
 #include "core/colors.h"
+#include "core/messages.h"
 #include "core/number_text.h"
+#include "forge/forge_table.h"
+#include "forge/making.h"
+#include "hero/hero.h"
+#include "items/bag.h"
 #include "save/save_file.h"
 #include "save/wallet.h"
+#include "stage/stage_ladder.h"
 
 namespace {
 
@@ -21,11 +27,21 @@ TaskVo::TaskVo(int _id, int _num) : id(_id), num(_num), basic(&TaskMould::GetCrD
   if (num == 0) NewTaskCond();
 }
 
-void TaskVo::NewTaskCond() {}
+void TaskVo::NewTaskCond() {
+  switch (static_cast<TASK_COND_TYPE>(basic->condType)) {
+    case TASK_COND_TYPE::mlv: num = CrateMould::Ist().lv; break;
+    case TASK_COND_TYPE::elv: num = MakeMould::Ist().level; break;
+    case TASK_COND_TYPE::level: num = HeroMould::HeroLev(); break;
+    case TASK_COND_TYPE::stage: num = MonMould::Ist().lv; break;
+    default: break;
+  }
+}
 
-bool TaskVo::IsCompete() const { return num >= basic->condNum; }
+bool TaskVo::IsCompete() const {
+  return num >= basic->condNum && HeroMould::HeroLev() >= basic->lv;
+}
 
-bool TaskVo::IsListed() const { return basic->hide < 1; }
+bool TaskVo::IsListed() const { return basic->hide < 1 && HeroMould::HeroLev() >= basic->lv; }
 
 std::string TaskVo::CondStr() const { return fmt::format("{0}/{1}", num, basic->condNum); }
 
@@ -43,10 +59,13 @@ void TaskMould::TaskCond_TM(TASK_COND_TYPE type, int num) {
   }
 }
 
+bool TaskMould::IsOpen(const std::shared_ptr<TaskVo>& task) const {
+  return std::ranges::find(list, task) != list.end();
+}
+
 bool TaskMould::Submit(std::shared_ptr<TaskVo> vo) {
-  const auto place = std::ranges::find(list, vo);
-  if (place == list.end() || !vo->IsCompete()) return false;
-  list.erase(place);
+  if (!IsOpen(vo) || !vo->IsCompete()) return false;
+  std::erase(list, vo);
   Pay(*vo->basic);
   for (const int id : vo->basic->next_tasks) {
     crgEvent_updateVo.Invoke(list.emplace_back(std::make_shared<TaskVo>(id, 0)));
@@ -62,6 +81,10 @@ void TaskMould::Pay(const Base_task& row) {
   std::string toast = "提交任务";
   if (row.gold > 0) toast += "，金币 + " + NumberUtil::Grouped(row.gold);
   if (row.gem > 0) toast += "，钻石 + " + std::to_string(row.gem);
+  MessageModel::Show(ColorUtil::SetTextStrColor(toast, COLOR_TYPE::green));
+  for (const std::vector<int>& goods : row.goods) {
+    if (goods.size() >= 2) GoodsMould::Ist().Add_Data_GM(GoodsVo(goods[0], goods[1]));
+  }
 }
 
 void TaskMould::SortByType() {

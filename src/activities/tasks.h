@@ -44,6 +44,7 @@ class TaskMould : public Singleton<TaskMould> {
   // Features report here: the value reached for a level or stage, the increase for anything else.
   void TaskCond_TM(TASK_COND_TYPE type, int num);
   void KillMon(int /*typeid*/) { TaskCond_TM(TASK_COND_TYPE::kill, 1); }
+  bool IsOpen(const std::shared_ptr<TaskVo>& task) const;
   bool Submit(std::shared_ptr<TaskVo> vo);
   void SortByType();
   void Set_Data(List tasks);

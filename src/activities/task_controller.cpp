@@ -1,0 +1,16 @@
+#include "activities/task_controller.h"
+
+#include "activities/tasks.h"
+#include "activities/views/task_view.h"
+#include "core/sound.h"
+
+void TaskContler::Init() { startOfPlay.Add(this, &TaskContler::LoginHandler); }
+
+void TaskContler::LoginHandler() { TaskMould::Ist(); }
+
+void TaskContler::NewGameData() { TaskMould::Ist().NewGame_Task(); }
+
+void TaskContler::OpenCrateGwin() {
+  view.Open();
+  SoundBase::PlaySound(SoundBase::openWindows);
+}
