@@ -1,23 +1,39 @@
 #include "shell/login.h"
 
-#include "activities/tasks.h"
+#include <fmt/core.h>
+
+#include "activities/task_controller.h"
+#include "battle/battle.h"
 #include "config/config_manager.h"
+#include "core/alert.h"
 #include "core/event_log.h"
 #include "core/sound.h"
 #include "core/timers.h"
 #include "engine/engine.h"
+#include "equipment/slot_controller.h"
+#include "hero/hero.h"
+#include "items/bag.h"
+#include "net/server.h"
 #include "save/save_file.h"
 #include "save/wallet.h"
+#include "shell/views/login_view.h"
+#include "stage/stage_ladder.h"
 
 namespace {
 
 // Up to here the clock is still counting from the start of the process.
 constexpr int64_t kLatestUnsetClock = 9'999'999;
+constexpr int kStartingExp = 50;
 constexpr int kStartingIron = 50;
+constexpr int kFirstFragmentId = 11;
+constexpr int kStartingFragments = 10;
 
 }  // namespace
 
-void LoginContler::OpenCrateGwin() { MusicBase::PlaySound(MusicBase::start); }
+void LoginContler::OpenCrateGwin() {
+  view.Open();
+  MusicBase::PlaySound(MusicBase::start);
+}
 
 void LoginContler::LoadGame() {
   if (SaveWasRefused()) return ReportRefusal();
@@ -34,6 +50,8 @@ void LoginContler::LoadGame() {
   if (!SaveDataModel::Ist().ReadGame(gamefile)) return ReportRefusal();
 
   StartGame();
+  Server::UpSaveData();
+  Server::UpHero();
   Alog::Log("加载游戏", Alog::kLocalLog);
 }
 
@@ -42,7 +60,12 @@ bool LoginContler::SaveWasRefused() {
          GameMould::gameState == GameState::kReadFailed;
 }
 
-void LoginContler::ReportRefusal() {}
+void LoginContler::ReportRefusal() {
+  if (SaveDataModel::banTime <= 0) return Alert::Show("数据异常，请重新开始游戏!");
+  Alert::Show(fmt::format("{0}\nuid:{1}\n{2}\n{3}", Server::errTip, ConfigManager::pKey,
+                          ConfigManager::UsKey(), SaveDataModel::banTime));
+  Server::Unban();
+}
 
 void LoginContler::StartOver() {
   SaveDataModel::Ist().GiveUpSave();
@@ -64,11 +87,21 @@ void LoginContler::NewGameInit() {
   GameMould::gameState = GameState::kPlaying;
   GameMould::iver = SaveDataModel::version;
 
-  TaskMould::Ist().NewGame_Task();
+  TaskContler::Ist().NewGameData();
+  ForgeContler::Ist().NewGameData();
+  MonMould::Ist().NewGameInit();
+  HeroMould::Ist().data->AddExp(kStartingExp);
   GameMould::Ist().Add_Stone(kStartingIron);
+  GoodsMould::Ist().Add_Data_GM(GoodsVo(kFirstFragmentId, kStartingFragments));
+
+  // Play begins under the figure choice, which holds the fight still until it is answered.
+  ResourceManager::Load(ResourceType::Root, "UI/Login/SelectHero", Layers::Get(Layer::kTop));
+  BattleMould::selectHero = true;
 }
 
 void LoginContler::StartGame() {
+  HeroMould::Ist().Init();
   crgEvent_loginGame.Invoke();
+  Server::Player_data();
   MusicBase::PlaySound(MusicBase::normal);
 }

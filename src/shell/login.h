@@ -26,4 +26,6 @@ class LoginContler : public BaseContrl<LoginContler> {
 
  private:
   static void ReportRefusal();
+
+  CachedWindow<LoginView> view{"UI/Login/LoginView", Layer::kMsg};
 };

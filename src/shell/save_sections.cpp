@@ -6,6 +6,7 @@
 #include "forge/forge_save.h"
 #include "hero/hero_save.h"
 #include "items/bag_save.h"
+#include "net/views/update_prompt.h"
 #include "pets/fighting_pet.h"
 #include "pets/pet_save.h"
 #include "pets/spirit_field.h"
@@ -26,21 +27,33 @@ SaveSection Section(std::string_view key) {
 
 void WireSaveFile() {
   // The order is part of the file format, and "Forge" must be read before "Equip".
+  // clang-format off
   SaveDataModel::sections = {
-      Section<PlayerSve>("Player"), Section<HeroSve>("Hero"), Section<GoodsSve>("Goods"),
-      Section<ForgeSve>("Forge"), Section<EquipSve>("Equip"), Section<MakeSve>("Make"),
-      Section<RingSve>("Ring"), Section<SettingSve>("Set"), Section<MonSve>("Mon"),
-      Section<TaskSve>("Task"), Section<CrateSve>("Crate"),
+      Section<PlayerSve>("Player"),
+      Section<HeroSve>("Hero"),
+      Section<GoodsSve>("Goods"),
+      Section<ForgeSve>("Forge"),
+      Section<EquipSve>("Equip"),
+      Section<MakeSve>("Make"),
+      Section<RingSve>("Ring"),
+      Section<SettingSve>("Set"),
+      Section<MonSve>("Mon"),
+      Section<TaskSve>("Task"),
+      Section<CrateSve>("Crate"),
       // "Gift"
       // "Sign"
       // "GB"
       // "FB"
-      Section<ZWBossSve>("ZW"), Section<PetBossFsve>("PetBoss"), Section<PetSve>("Pet"),
-      Section<FarmSve>("Fa"), Section<MedalSve>("Medal"), Section<StatusSve>("Status"),
+      // "ZW"
+      // "PetBoss"
+      Section<PetSve>("Pet"),
+      Section<FarmSve>("Fa"),
+      Section<MedalSve>("Medal"),
+      Section<StatusSve>("Status"),
       SaveDataModel::NumberSection("banTime", SaveDataModel::banTime),
       SaveDataModel::NumberSection("dstat", SaveDataModel::data_stat),
       // "XianHun"
-      Section<XianHunBossSve>("XianHunBoss"),
+      // "XianHunBoss"
       // "Travel"
       // "PE"
       // "SevenDay"
@@ -48,5 +61,7 @@ void WireSaveFile() {
       // "online"
       // "pk"
   };
+  // clang-format on
   SaveDataModel::fightingPetStar = [] { return PetMould::Ist().pet->star; };
+  SaveDataModel::onBlacklisted = [] { ToUpdate::Show(ToUpdate::kNewVersion, true); };
 }

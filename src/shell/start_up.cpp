@@ -1,16 +1,20 @@
 #include "shell/start_up.h"
 
+#include "activities/task_controller.h"
 #include "config/config_manager.h"
+#include "core/shell_requests.h"
 #include "dungeons/dungeon_controller.h"
 #include "dungeons/dungeons.h"
 #include "forge/forge_table_controller.h"
 #include "hero/hero.h"
+#include "net/ban.h"
 #include "pets/pet_controller.h"
 #include "pets/spirit_field.h"
 #include "rings/pattern_controller.h"
 #include "save/save_file.h"
 #include "save/settings.h"
 #include "shell/login.h"
+#include "shell/main_screen.h"
 #include "shell/save_sections.h"
 #include "stage/income_buff.h"
 #include "stage/stage_controller.h"
@@ -27,6 +31,13 @@ void WireFightOutcomes() {
   handlers[MON_TYPE::beastDungeon].won = [] { XianHunBossMould::Ist().Battle_Win(); };
 }
 
+void WireShellRequests() {
+  ShellRequests::openEquipView = [] { MainContler::Ist().OpenEquipView(); };
+  ShellRequests::openAssignView = [] { MainContler::Ist().OpenAssignView(); };
+  ShellRequests::openWhiteBgView = [] { MainContler::Ist().OpenWhiteBgView(); };
+  ShellRequests::closeWhiteBgView = [] { MainContler::Ist().CloseWhiteBgView(); };
+}
+
 }  // namespace
 
 void Mdleles::InitMdleles() {
@@ -35,18 +46,22 @@ void Mdleles::InitMdleles() {
   // A refused table leaves its alert as the only thing on the screen.
   if (!ConfigManager::Ist().Init()) return;
   WireSaveFile();
+  WireShellRequests();
   WireFightOutcomes();
   // The hero learns of its pet only from an event, which the reading of the save raises.
   HeroMould::Ist();
 
   // This is also the order in which the features hear the start of play.
   LoginContler::Ist().OpenCrateGwin();
+  MainContler::Ist().Init();
   CrateContler::Ist().Init();
   MonContler::Ist().Init();
   RingContler::Ist().Init();
   SettingMould::Init();
+  TaskContler::Ist().Init();
   BossContler::Ist().Init();
   PetContler::Ist().Init();
+  CheatContrl::Ist().Init();
   StatusMould::Init();
   SaveDataModel::Ist().Init();
 }
