@@ -12,3 +12,10 @@ void BasePro::AddValue(const BasePro* b) {
 void BasePro::ResetValue() {
   for (const AttributeField& field : kAttributeFields) this->*field.member = 0;
 }
+
+void BasePro::SetBaseStats(float strength) {
+  mhp = FloorToInt(strength * 2.5F);
+  atk = FloorToInt(strength * 0.5F);
+  def = FloorToInt(strength * 0.15F);
+  spe = FloorToInt(strength * 0.1F);
+}
