@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/tasks.h"
+#include "beasts/soul.h"
 #include "core/event_log.h"
 #include "core/growth.h"
 #include "core/messages.h"
@@ -11,6 +12,7 @@
 #include "pets/fighting_pet.h"
 #include "pets/pet_bag.h"
 #include "pk/medal.h"
+#include "relics/relic.h"
 #include "rings/worn_patterns.h"
 #include "save/wallet.h"
 
@@ -111,6 +113,8 @@ HeroMould::HeroMould() {
   PetMould::crgEvent_DataChange.Add(this, &HeroMould::PetChange);
   PetBagMould::crgEvent_DataChange.Add(this, &HeroMould::PetChange);
   MedalMould::crgEvent_DataChange.Add(this, &HeroMould::MedalChange);
+  XianHunMould::event_DragonChange.Add(this, &HeroMould::XianHunChange);
+  PetEquipMould::event_DragonChange.Add(this, &HeroMould::PetEquipChange);
 }
 
 void HeroMould::Init() {
@@ -119,6 +123,8 @@ void HeroMould::Init() {
   data->equipSkill = EquipMould::Ist().CalcEquipSkill();
   data->ringPro = RingMould::Ist().CalcHeroRing();
   data->medalPro = MedalMould::Ist().data;
+  data->xianPro = XianHunMould::Ist().CalcHeroDragon();
+  data->godPro = PetEquipMould::Ist().CalcHeroDragon();
   Update_Hero_HM();
   playing_ = true;
 }
@@ -141,6 +147,16 @@ void HeroMould::PetChange() {
 
 void HeroMould::MedalChange() {
   data->medalPro = MedalMould::Ist().data;
+  Update_Hero_HM();
+}
+
+void HeroMould::XianHunChange() {
+  data->xianPro = XianHunMould::Ist().CalcHeroDragon();
+  Update_Hero_HM();
+}
+
+void HeroMould::PetEquipChange() {
+  data->godPro = PetEquipMould::Ist().CalcHeroDragon();
   Update_Hero_HM();
 }
 

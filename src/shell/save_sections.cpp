@@ -1,6 +1,9 @@
 #include "shell/save_sections.h"
 
+#include "activities/expedition.h"
 #include "activities/task_save.h"
+#include "activities/training.h"
+#include "beasts/soul_save.h"
 #include "dungeons/dungeon_save.h"
 #include "equipment/equipment_save.h"
 #include "forge/forge_save.h"
@@ -11,6 +14,7 @@
 #include "pets/pet_save.h"
 #include "pets/spirit_field.h"
 #include "pk/medal_save.h"
+#include "relics/relic_save.h"
 #include "rings/pattern_save.h"
 #include "save/player_save.h"
 #include "save/save_file.h"
@@ -52,12 +56,12 @@ void WireSaveFile() {
       Section<StatusSve>("Status"),
       SaveDataModel::NumberSection("banTime", SaveDataModel::banTime),
       SaveDataModel::NumberSection("dstat", SaveDataModel::data_stat),
-      // "XianHun"
+      Section<XianHunSve>("XianHun"),
       // "XianHunBoss"
-      // "Travel"
-      // "PE"
+      Section<TravelSve>("Travel"),
+      Section<PetEquipSve>("PE"),
       // "SevenDay"
-      // "Travel2"
+      Section<Travel2Sve>("Travel2"),
       // "online"
       // "pk"
   };

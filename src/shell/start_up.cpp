@@ -1,6 +1,7 @@
 #include "shell/start_up.h"
 
 #include "activities/task_controller.h"
+#include "activities/trip_controllers.h"
 #include "config/config_manager.h"
 #include "core/shell_requests.h"
 #include "dungeons/dungeon_controller.h"
@@ -62,6 +63,8 @@ void Mdleles::InitMdleles() {
   BossContler::Ist().Init();
   PetContler::Ist().Init();
   CheatContrl::Ist().Init();
+  TravelContler::Init();
+  Travel2Contler::Init();
   StatusMould::Init();
   SaveDataModel::Ist().Init();
 }

@@ -1,0 +1,8 @@
+#include "beasts/soul_controller.h"
+
+#include "beasts/views/soul_window.h"
+
+void XianHunContler::OpenCrateGwin() {
+  window_.Open();
+  SoundBase::PlaySound(SoundBase::openWindows);
+}
