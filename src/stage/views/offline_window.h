@@ -4,6 +4,7 @@
 
 #include "core/cell_list.h"
 
+class MixItem;
 struct MixVo;
 
 // Shows the income of a time away, which has been paid already.
@@ -13,8 +14,10 @@ class OffView : public View {
 
  private:
   void BindView(Binder& bind) override;
+  void OnDisable() override;
 
   Text* timeTxt = nullptr;
   Text* maxTimeTxt = nullptr;
   Node* layout = nullptr;
+  CellList<MixItem> cellList{"UI/Goods/MixItem"};
 };
