@@ -6,6 +6,7 @@
 #include "core/fields.h"
 #include "hero/hero.h"
 #include "items/bag.h"
+#include "items/views/reward_popup.h"
 #include "relics/relic.h"
 #include "save/wallet.h"
 
@@ -70,6 +71,7 @@ void TravelMdle::Get_Reward() {
   GoodsMould::Ist().Add_List_GM(reward);
   for (const MixVo& entry : reward) PetEquipMould::Ist().SetData(entry.pevo);
   std::ranges::stable_sort(reward, {}, &MixVo::Id);
+  Reward::Show("获得奖励", std::move(reward), "", "确定", "");
 }
 
 Json TravelSve::Fsve() { return WriteFields(TravelMdle::Ist(), SectionFields); }

@@ -6,6 +6,7 @@
 #include "engine/ports.h"
 #include "hero/hero.h"
 #include "items/bag.h"
+#include "items/views/reward_popup.h"
 #include "save/wallet.h"
 
 namespace {
@@ -63,6 +64,7 @@ void Travel2Mould::Get_Reward() const {
     reward.push_back(MixVo::Goods(PU_ID, RandomInt(row.min / kStacks, row.max / kStacks)));
   }
   GoodsMould::Ist().Add_List_GM(reward);
+  Reward::Show("获得奖励", std::move(reward), "", "领取", "");
 }
 
 Json Travel2Sve::Fsve() { return WriteFields(Travel2Mould::Ist(), SectionFields); }

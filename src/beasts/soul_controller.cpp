@@ -2,7 +2,4 @@
 
 #include "beasts/views/soul_window.h"
 
-void XianHunContler::OpenCrateGwin() {
-  window_.Open();
-  SoundBase::PlaySound(SoundBase::openWindows);
-}
+void XianHunContler::OpenCrateGwin() { window_.OpenWithSound(); }

@@ -1,8 +1,10 @@
 #include "items/views/reward_cell.h"
 
+#include "beasts/views/soul_cell.h"
 #include "equipment/views/equipment_cell.h"
 #include "items/views/goods_cell.h"
 #include "pets/views/pet_cell.h"
+#include "relics/views/relic_cell.h"
 
 REGISTER_BEHAVIOUR(MixItem);
 
@@ -10,6 +12,8 @@ void MixItem::BindView(Binder& bind) {
   bind("equip", equip);
   bind("goods", goods);
   bind("pet", pet);
+  bind("xianhun", xianhun);
+  bind("petEquip", petEquip);
   bind("name", name_);
   bind.Option("showName", showName);
 }
@@ -29,6 +33,8 @@ void MixItem::SetData(std::optional<MixVo> reward) {
   offer(equip, vo->evo);
   offer(goods, vo->gvo);
   offer(pet, vo->pvo);
+  offer(xianhun, vo->dvo);
+  offer(petEquip, vo->pevo);
   if (!taken) {
     goods->SetData(std::nullopt);
     goods->SetActive(true);

@@ -7,7 +7,9 @@
 
 class EquipItem;
 class GoodsItem;
+class PetEquipBagItem;
 class PetItem;
+class XianHunItem;
 
 // A reward of any kind, shown by the cell of that kind. It is as large as an item frame.
 class MixItem : public ICellList {
@@ -24,6 +26,8 @@ class MixItem : public ICellList {
   EquipItem* equip = nullptr;
   GoodsItem* goods = nullptr;
   PetItem* pet = nullptr;
+  XianHunItem* xianhun = nullptr;
+  PetEquipBagItem* petEquip = nullptr;
   Text* name_ = nullptr;
   std::optional<MixVo> vo;
 };

@@ -6,6 +6,8 @@
 
 #include "activities/task_controller.h"
 #include "activities/tasks.h"
+#include "activities/trip_controllers.h"
+#include "beasts/soul_controller.h"
 #include "config/config_manager.h"
 #include "core/colors.h"
 #include "core/growth.h"
@@ -194,7 +196,7 @@ void MainWin::OnClickFramView() { PetContler::Ist().OpenCrateFramView(); }
 void MainWin::OnClickFramDunView() { PetContler::Ist().OpenCrateFramDunView(); }
 
 void MainWin::OnClickXianHunView() {
-  if (!PassesGate(OpenMould::xh_lv)) return;
+  if (PassesGate(OpenMould::xh_lv)) XianHunContler::Ist().OpenCrateGwin();
 }
 
 void MainWin::OnClickPetEquipView() { PetContler::Ist().OpenCratePetEquipView(); }
@@ -202,7 +204,7 @@ void MainWin::OnClickPetEquipView() { PetContler::Ist().OpenCratePetEquipView();
 void MainWin::OnClickSignView() {}
 
 void MainWin::OnClickTravel2View() {
-  if (!PassesGate(OpenMould::travel2)) return;
+  if (PassesGate(OpenMould::travel2)) Travel2Contler::Ist().OpenGview();
 }
 
 void MainWin::OnClickPk() {
