@@ -2,11 +2,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "ads/advert.h"
+#include "beasts/soul.h"
 #include "dungeons/dungeons.h"
 #include "engine/numbers.h"
 #include "engine/ports.h"
 #include "hero/hero.h"
 #include "items/bag.h"
+#include "items/views/reward_popup.h"
 #include "pets/pet_bag.h"
 
 namespace {
@@ -23,6 +26,22 @@ void AddRelicBonus(Rewards& rewards, int id, int amount, int BasePro::*bonus) {
   if (extra > 0) rewards.push_back(MixVo::Goods(id, extra));
 }
 
+void ShowSorted(Rewards rewards, const std::string& confirmLabel) {
+  std::ranges::stable_sort(rewards, {}, &MixVo::Id);
+  Reward::Show("获得奖励", rewards, "", confirmLabel, "");
+}
+
+// `offer` is the popup that showed the rewards when they were paid the first time.
+void PayTwiceMore(const Rewards& rewards, const Handle<Reward>& offer) {
+  GoodsMould::Ist().Add_List_GM(rewards);
+  GoodsMould::Ist().Add_List_GM(rewards);
+  Rewards tripled;
+  for (int i = 0; i < 3; ++i) tripled.insert(tripled.end(), rewards.begin(), rewards.end());
+  // Had the offer been closed during the video, the pool would now hand out that same popup.
+  const Reward& result = Reward::Show("获得奖励", tripled, "", "领取", "");
+  if (offer && offer.Get() != &result) offer->CloseView();
+}
+
 }  // namespace
 
 void PetBossMould::Pay(const Row& row) {
@@ -31,16 +50,26 @@ void PetBossMould::Pay(const Row& row) {
   AddRelicBonus(rewards, PU_ID, pills, &BasePro::dan_add);
   GoodsMould::Ist().Add_List_GM(rewards);
 
+  Reward& popup = Reward::Show("获得奖励", rewards, "", "领取", "3倍奖励");
+  popup.crgEvent_onclickAd.Add([rewards, offer = Handle(&popup)] {
+    AdvertModel::Ist().PlayFor(AdvertType::pdun,
+                               [rewards, offer] { PayTwiceMore(rewards, offer); });
+  });
   PetBagMould::Ist().AddRandomPet(RandomInt(1, row.egg + 1));
 }
 
 void XianHunBossMould::Pay(const Row& row) {
   Rewards rewards;
+  for (int i = 0; i < row.num; ++i) rewards.emplace_back().dvo = RollCharm<XianHunVo>(row);
   const int pills = row.exp + RandomInt(0, row.exp) / 10;
-  rewards.push_back(MixVo::Goods(30, pills));
-  AddRelicBonus(rewards, 30, pills, &BasePro::god_add);
+  rewards.push_back(MixVo::Goods(XianHunMould::GOOD_ID, pills));
+  AddRelicBonus(rewards, XianHunMould::GOOD_ID, pills, &BasePro::god_add);
 
   GoodsMould::Ist().Add_List_GM(rewards);
+  for (const MixVo& reward : rewards) {
+    if (reward.dvo) XianHunMould::Ist().SetData(reward.dvo);
+  }
+  ShowSorted(rewards, "确定");
 }
 
 void ZWBossMould::Pay(const Row& row) {
@@ -54,4 +83,5 @@ void ZWBossMould::Pay(const Row& row) {
   }
 
   GoodsMould::Ist().Add_List_GM(rewards);
+  ShowSorted(rewards, "领取");
 }
