@@ -15,7 +15,8 @@ void PressStart(Game& game) {
 void StartNewGame(Game& game) {
   PressStart(game);
   ASSERT_EQ(GameMould::gameState, GameState::kPlaying);
-  game.TryPress("StoryHelps::OnClickSkip");
+  game.Press("SelectHeroView::OnClickOk");
+  game.Press("StoryHelps::OnClickSkip");
 }
 
 std::string SaveWith(std::string_view members) {
@@ -27,6 +28,10 @@ void StartFromSave(Game& game, std::string_view members) {
   SaveDataModel::SaveTxtFile(SaveDataModel::game_file, SaveWith(members));
   PressStart(game);
   ASSERT_EQ(GameMould::gameState, GameState::kPlaying) << "The save was refused.";
+}
+
+std::string HeroOfLevel(int level) {
+  return fmt::format(R"("Hero":{{"data":{{"lv":{0}}}}})", level);
 }
 
 Json WrittenSave() {

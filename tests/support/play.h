@@ -17,6 +17,8 @@ void StartNewGame(Game& game);
 std::string SaveWith(std::string_view members);
 // Resumes a game from SaveWith(members). What is left out stays as at the start of the process.
 void StartFromSave(Game& game, std::string_view members);
+// The member "Hero" for SaveWith.
+std::string HeroOfLevel(int level);
 
 // The save file as it is now; and as it is after saving at once.
 Json WrittenSave();
