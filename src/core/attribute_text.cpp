@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/colors.h"
 #include "core/number_text.h"
 
 std::string BaseStatLines(const BasePro& block, LineStyle style, bool skipZero) {
@@ -21,6 +22,19 @@ std::string AffixLines(const BasePro& block, LineStyle style) {
                         NumberUtil::Percent(block.*member));
   }
   return text;
+}
+
+std::string ComparedStats(const BasePro& block, const BasePro* other, int color) {
+  std::string lines;
+  for (const auto& [label, stat] : kBaseStatLines) {
+    const int own = block.*stat;
+    const int others = other ? other->*stat : 0;
+    lines += fmt::format("{0}：{1} ", label, own);
+    if (own > others) lines += ColorUtil::SetTextStrColor("↑", COLOR_TYPE::green);
+    if (own < others) lines += ColorUtil::SetTextStrColor("↓", COLOR_TYPE::red);
+    lines += '\n';
+  }
+  return ColorUtil::SetTextStrColor(WithoutTrailingLineFeeds(lines), color);
 }
 
 std::string WithoutTrailingLineFeeds(std::string text) {

@@ -43,4 +43,7 @@ struct LineStyle {
 std::string BaseStatLines(const BasePro& block, LineStyle style = {}, bool skipZero = false);
 // "暴击概率：6.2%\n" for each affix above 0.
 std::string AffixLines(const BasePro& block, LineStyle style = {});
+// The four stats in that colour, with an arrow where one beats or trails that of `other`. None
+// counts as all 0.
+std::string ComparedStats(const BasePro& block, const BasePro* other, int color);
 std::string WithoutTrailingLineFeeds(std::string text);

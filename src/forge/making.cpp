@@ -15,6 +15,7 @@
 #include "engine/numbers.h"
 #include "engine/ports.h"
 #include "equipment/quality.h"
+#include "equipment/views/comparison_panel.h"
 #include "equipment/worn_equipment.h"
 #include "forge/forge_table.h"
 #include "items/bag.h"
@@ -81,6 +82,7 @@ void MakeMould::Add_Equip() {
 
   if (!CheckSellState(*item)) {
     SetMakeState(false);
+    EquipContrast::Show(item);
     MessageModel::Show(fmt::format("打造经验 +{0}", cost));
     return;
   }
@@ -101,6 +103,7 @@ void MakeMould::Day7Equip() {
   item->price = 1;
   item->skill_id = 2;
   item->skill_lv = 5;
+  EquipContrast::Show(item);
 }
 
 void MakeMould::SetMakeState(bool val) {

@@ -4,7 +4,6 @@
 
 #include "activities/guide.h"
 #include "core/attribute_text.h"
-#include "core/colors.h"
 #include "equipment/views/equipment_cell.h"
 #include "equipment/worn_equipment.h"
 
@@ -26,24 +25,11 @@ void EquipCrateTip::SetData(std::shared_ptr<EquipVo> data, std::shared_ptr<Equip
   other = std::move(otherData);
   item->SetData(vo);
   emptyNote_->SetActive(!vo);
-  txt->SetText(vo ? ComparedStats() : "");
+  txt->SetText(vo ? ComparedStats(*vo, other.get(), vo->color) : "");
   spTxt->SetText(vo && vo->color > 0 ? vo->GetSpString("", vo->color) : "");
   skillTxt->SetText(vo && vo->skill_id > 0
                         ? fmt::format("{0} Lv.{1}", EquipSkillVo::Name(vo->skill_id), vo->skill_lv)
                         : "");
-}
-
-std::string EquipCrateTip::ComparedStats() const {
-  std::string lines;
-  for (const auto& [label, stat] : kBaseStatLines) {
-    const int own = (*vo).*stat;
-    const int others = other ? (*other).*stat : 0;
-    lines += fmt::format("{0}：{1} ", label, own);
-    if (own > others) lines += ColorUtil::SetTextStrColor("↑", COLOR_TYPE::green);
-    if (own < others) lines += ColorUtil::SetTextStrColor("↓", COLOR_TYPE::red);
-    lines += '\n';
-  }
-  return ColorUtil::SetTextStrColor(WithoutTrailingLineFeeds(lines), vo->color);
 }
 
 void EquipContrast::BindView(Binder& bind) {

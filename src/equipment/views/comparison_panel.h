@@ -16,7 +16,6 @@ class EquipCrateTip : public ICellList {
  private:
   void BindView(Binder& bind) override;
   void Start() override;
-  std::string ComparedStats() const;
 
   EquipItem* item = nullptr;
   Text* txt = nullptr;

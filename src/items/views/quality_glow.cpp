@@ -12,8 +12,7 @@ void QualityGlow::Show(Node& holder, int color) {
     effect_ = nullptr;
   }
   if (!effect_) {
-    effect_ =
-        ResourceManager::Load(ResourceType::Root, "UI/Effect/UI_" + std::to_string(color), holder);
+    effect_ = ResourceManager::Load(ResourceType::Root, prefix_ + std::to_string(color), holder);
     color_ = color;
   }
   if (effect_) effect_->SetActive(true);

@@ -20,6 +20,7 @@
 #include "hero/hero.h"
 #include "pets/fighting_pet.h"
 #include "pets/pet_controller.h"
+#include "rings/pattern_controller.h"
 #include "shell/main_screen.h"
 #include "stage/stage_controller.h"
 #include "stage/stage_ladder.h"
@@ -179,7 +180,7 @@ void MainWin::OnClickStrenView() {}
 void MainWin::OnClickRefineView() {}
 
 void MainWin::OnClickRingView() {
-  if (!PassesGate(OpenMould::ring_lv)) return;
+  if (PassesGate(OpenMould::ring_lv)) RingContler::Ist().OpenRingView();
 }
 
 void MainWin::OnClickGoodsView() {}
