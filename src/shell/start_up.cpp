@@ -9,6 +9,7 @@
 #include "forge/forge_table_controller.h"
 #include "hero/hero.h"
 #include "net/ban.h"
+#include "net/server.h"
 #include "pets/pet_controller.h"
 #include "pets/spirit_field.h"
 #include "rings/pattern_controller.h"
@@ -49,6 +50,7 @@ void Mdleles::InitMdleles() {
   WireSaveFile();
   WireShellRequests();
   WireFightOutcomes();
+  Alog::sink = Server::Logger;
   // The hero learns of its pet only from an event, which the reading of the save raises.
   HeroMould::Ist();
 

@@ -7,6 +7,7 @@
 #include "core/clipboard.h"
 #include "core/timers.h"
 #include "engine/engine.h"
+#include "items/views/reward_popup.h"
 #include "net/community_links.h"
 #include "net/server.h"
 #include "net/views/nickname_view.h"
@@ -98,6 +99,8 @@ void SettingView::ShowTimes() {
   const int online = RoundToInt(Engine::GameTime() - GameMould::startTime);
   txt1->SetText("在线时间 " + TimerModel::TimeShow(online));
   std::string age = TimerModel::TimeShow(SafeSub(TimerModel::NowTime(), GameMould::regtime));
+  // This many reward popups mean that some are never closed.
+  if (Reward::TestCount() > 10) age += fmt::format("({0})", Reward::TestCount());
   txt2->SetText("游戏时间 " + age);
 }
 

@@ -8,6 +8,7 @@
 #include "forge/making.h"
 #include "hero/hero.h"
 #include "save/wallet.h"
+#include "shell/settings_controller.h"
 
 namespace {
 
@@ -72,4 +73,4 @@ void MainTop::OnClickGod() {
                          HelpTipDir::DL);
 }
 
-void MainTop::OnClick_Setting() {}
+void MainTop::OnClick_Setting() { SettingContler::Ist().OpenCrateGwin(); }
