@@ -1,6 +1,5 @@
 #include "equipment/slot_controller.h"
 
-#include "core/sound.h"
 #include "equipment/slots.h"
 #include "equipment/views/slot_windows.h"
 
@@ -12,12 +11,6 @@ void ForgeContler::NewGameData() {
   ForgeMould::Ist().PutData_FM(std::move(records));
 }
 
-void ForgeContler::OpenCrateGwin() {
-  starView.Open();
-  SoundBase::PlaySound(SoundBase::openWindows);
-}
+void ForgeContler::OpenCrateGwin() { starView.OpenWithSound(); }
 
-void ForgeContler::OpenRefineView() {
-  refineView.Open();
-  SoundBase::PlaySound(SoundBase::openWindows);
-}
+void ForgeContler::OpenRefineView() { refineView.OpenWithSound(); }

@@ -1,9 +1,5 @@
 #include "items/bag_controller.h"
 
-#include "core/sound.h"
 #include "items/views/bag_window.h"
 
-void BagController::OpenBagView() {
-  bagView_.Open();
-  SoundBase::PlaySound(SoundBase::openWindows);
-}
+void BagController::OpenBagView() { bagView_.OpenWithSound(); }

@@ -18,6 +18,7 @@
 #include "forge/forge_table.h"
 #include "forge/forge_table_controller.h"
 #include "hero/hero.h"
+#include "items/bag_controller.h"
 #include "pets/fighting_pet.h"
 #include "pets/pet_controller.h"
 #include "rings/pattern_controller.h"
@@ -175,15 +176,15 @@ void MainWin::OnClickTaskView() { TaskContler::Ist().OpenCrateGwin(); }
 
 void MainWin::OnClickEquipView() { MainContler::Ist().TabEquipView(); }
 
-void MainWin::OnClickStrenView() {}
+void MainWin::OnClickStrenView() { ForgeContler::Ist().OpenCrateGwin(); }
 
-void MainWin::OnClickRefineView() {}
+void MainWin::OnClickRefineView() { ForgeContler::Ist().OpenRefineView(); }
 
 void MainWin::OnClickRingView() {
   if (PassesGate(OpenMould::ring_lv)) RingContler::Ist().OpenRingView();
 }
 
-void MainWin::OnClickGoodsView() {}
+void MainWin::OnClickGoodsView() { BagController::Ist().OpenBagView(); }
 
 void MainWin::OnClickPetView() {
   if (PetMould::Ist().pet->body == 0) return MessageModel::Show("请先出战宠物");
