@@ -34,7 +34,25 @@ std::string ComparedStats(const BasePro& block, const BasePro* other, int color)
     if (own < others) lines += ColorUtil::SetTextStrColor("↓", COLOR_TYPE::red);
     lines += '\n';
   }
-  return ColorUtil::SetTextStrColor(WithoutTrailingLineFeeds(lines), color);
+  return ColoredLines(lines, color);
+}
+
+std::string StatAndPointLines(const BasePro& block, std::string_view prefix) {
+  static constexpr std::array<AttributeLine, 3> kPointLines = {
+      {{"体质", &BasePro::phy}, {"力量", &BasePro::str}, {"敏捷", &BasePro::agi}}};
+  std::string text = BaseStatLines(block, {prefix}, true);
+  for (const auto& [label, member] : kPointLines) {
+    if (block.*member > 0) text += fmt::format("{0}{1}：{2}\n", prefix, label, block.*member);
+  }
+  return text;
+}
+
+std::string ColoredLines(std::string lines, int color) {
+  return ColorUtil::SetTextStrColor(WithoutTrailingLineFeeds(std::move(lines)), color);
+}
+
+std::string ColoredAffixes(const BasePro& block, std::string_view prefix, int color) {
+  return ColoredLines(AffixLines(block, {prefix, "+"}), color);
 }
 
 std::string WithoutTrailingLineFeeds(std::string text) {

@@ -46,4 +46,10 @@ std::string AffixLines(const BasePro& block, LineStyle style = {});
 // The four stats in that colour, with an arrow where one beats or trails that of `other`. None
 // counts as all 0.
 std::string ComparedStats(const BasePro& block, const BasePro* other, int color);
+// The four stats, then constitution, strength and agility: those above 0.
+std::string StatAndPointLines(const BasePro& block, std::string_view prefix);
 std::string WithoutTrailingLineFeeds(std::string text);
+// The lines in one colour, without the line feed at their end.
+std::string ColoredLines(std::string lines, int color);
+// "暴击概率：+6.2%" for each affix above 0, as items list them.
+std::string ColoredAffixes(const BasePro& block, std::string_view prefix, int color);

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "core/attribute_text.h"
-#include "core/colors.h"
 #include "engine/numbers.h"
 #include "engine/ports.h"
 #include "equipment/quality.h"
@@ -75,11 +74,9 @@ std::string EquipVo::GetAttrString(std::string_view space, int default_color, in
     if (this->*stat > 0)
       lines += fmt::format("{0}{1}：{2}{3}\n", space, label, initPro.*stat, stars);
   }
-  return ColorUtil::SetTextStrColor(WithoutTrailingLineFeeds(lines), default_color) + "\n" +
-         GetSpString(space, sp_color);
+  return ColoredLines(lines, default_color) + "\n" + GetSpString(space, sp_color);
 }
 
 std::string EquipVo::GetSpString(std::string_view space, int default_color) const {
-  return ColorUtil::SetTextStrColor(WithoutTrailingLineFeeds(AffixLines(*this, {space, "+"})),
-                                    default_color);
+  return ColoredAffixes(*this, space, default_color);
 }

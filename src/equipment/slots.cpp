@@ -5,7 +5,6 @@
 
 #include "config/tables.h"
 #include "core/attribute_text.h"
-#include "core/colors.h"
 #include "core/growth.h"
 #include "equipment/worn_equipment.h"
 #include "save/wallet.h"
@@ -61,8 +60,7 @@ bool ForgeVo::RefineUp() {
 }
 
 std::string ForgeVo::GetRefineString(std::string_view space, int default_color) const {
-  return ColorUtil::SetTextStrColor(WithoutTrailingLineFeeds(BaseStatLines(refinePro, {space})),
-                                    default_color);
+  return ColoredLines(BaseStatLines(refinePro, {space}), default_color);
 }
 
 const Base_star* ForgeMould::StarBasic(int lv, bool default_data) {

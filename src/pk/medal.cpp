@@ -6,10 +6,8 @@
 #include <array>
 
 #include "core/attribute_text.h"
-#include "core/colors.h"
 #include "core/growth.h"
 #include "core/number_text.h"
-#include "equipment/quality.h"
 #include "save/wallet.h"
 
 std::shared_ptr<MedalVo> MedalVo::OfLevel(int lv) {
@@ -31,11 +29,7 @@ void MedalVo::Config(int lv) {
 
 void MedalVo::Calculate() {
   ResetValue();
-  const float base = (QuMMould::Base + QuMMould::LvRate * static_cast<float>(level)) * 10.0F;
-  mhp = FloorToInt(base * QuMMould::MHP);
-  atk = FloorToInt(base * QuMMould::ATK);
-  def = FloorToInt(base * QuMMould::DEF);
-  spe = FloorToInt(base * QuMMould::SPE);
+  SetBaseStats((5 + 5 * static_cast<float>(level)) * 10);
   phy = str = agi = level;
   if (level >= 2) hurt_boss = SafeAdd(SafeMul(level, 50), 300);
 }
@@ -52,22 +46,15 @@ void MedalVo::UpLevel() {
 }
 
 std::string MedalVo::GetAttrString(std::string_view space, int default_color, int sp_color) const {
-  static constexpr std::array<AttributeLine, 3> kPointLines = {
-      {{"体质", &BasePro::phy}, {"力量", &BasePro::str}, {"敏捷", &BasePro::agi}}};
-  std::string lines = BaseStatLines(*this, {space}, true);
-  for (const auto& [label, stat] : kPointLines) {
-    if (this->*stat > 0) lines += fmt::format("{0}{1}：{2}\n", space, label, this->*stat);
-  }
+  std::string lines = StatAndPointLines(*this, space);
   if (hurt_boss > 0) {
     lines += fmt::format("{0}对BOSS伤害增加：{1}%\n", space, NumberUtil::Percent(hurt_boss));
   }
-  return ColorUtil::SetTextStrColor(WithoutTrailingLineFeeds(lines), default_color) + "\n" +
-         GetSpString(space, sp_color);
+  return ColoredLines(lines, default_color) + "\n" + GetSpString(space, sp_color);
 }
 
 std::string MedalVo::GetSpString(std::string_view space, int default_color) const {
-  return ColorUtil::SetTextStrColor(WithoutTrailingLineFeeds(AffixLines(*this, {space, "+"})),
-                                    default_color);
+  return ColoredAffixes(*this, space, default_color);
 }
 
 void MedalMould::PutData(std::shared_ptr<MedalVo> medal) {

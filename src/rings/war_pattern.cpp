@@ -33,12 +33,6 @@ const Kind& KindOf(int type) {
   return kKinds[type >= 1 && type <= RingVo::kTypes ? static_cast<size_t>(type) : 0];
 }
 
-constexpr std::array<AttributeLine, 3> kPointLines = {{
-    {"体质", &BasePro::phy},
-    {"力量", &BasePro::str},
-    {"敏捷", &BasePro::agi},
-}};
-
 }  // namespace
 
 RingVo::RingVo() : basic(RingMould::GetCrDg(0, 0, true)) {}
@@ -91,15 +85,10 @@ bool RingVo::Upgrate() {
 }
 
 std::string RingVo::GetAttrString(const std::string& space, int default_color, int sp_color) const {
-  std::string lines = BaseStatLines(*this, {space}, true);
-  for (const auto& [label, member] : kPointLines) {
-    if (this->*member > 0) lines += fmt::format("{0}{1}：{2}\n", space, label, this->*member);
-  }
-  return ColorUtil::SetTextStrColor(WithoutTrailingLineFeeds(lines), default_color) + "\n" +
+  return ColoredLines(StatAndPointLines(*this, space), default_color) + "\n" +
          GetSpString(space, sp_color);
 }
 
 std::string RingVo::GetSpString(const std::string& space, int default_color) const {
-  return ColorUtil::SetTextStrColor(WithoutTrailingLineFeeds(AffixLines(*this, {space, "+"})),
-                                    default_color);
+  return ColoredAffixes(*this, space, default_color);
 }
