@@ -8,6 +8,7 @@
 #include "items/bag.h"
 #include "items/views/reward_popup.h"
 #include "relics/relic.h"
+#include "relics/reward_bonus.h"
 #include "save/wallet.h"
 
 namespace {
@@ -22,10 +23,7 @@ std::vector<MixVo> RollReward(int heroLevel) {
   const int levelsWithRelics = std::max(SafeSub(heroLevel, OpenMould::pet_equip_lv - 1), 0);
   const int essence = SafeMul(RandomInt(40, 50), levelsWithRelics);
   reward.push_back(MixVo::Goods(PetEquipMould::GOOD_ID, essence));
-  const float share = static_cast<float>(HeroMould::Ist().data->pee_add) / BasePro::MF;
-  if (const int bonus = RoundToInt(share * static_cast<float>(essence)); bonus > 0) {
-    reward.push_back(MixVo::Goods(PetEquipMould::GOOD_ID, bonus));
-  }
+  AddRelicBonus(reward, PetEquipMould::GOOD_ID, essence, &BasePro::pee_add);
   reward.push_back(MixVo::Goods(GEM_ID, SafeAdd(heroLevel, RandomInt(0, 50))));
   reward.push_back(MixVo::Goods(GOLD_ID, SafeMul(heroLevel, RandomInt(400, 500))));
   return reward;

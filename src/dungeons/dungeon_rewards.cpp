@@ -7,10 +7,10 @@
 #include "dungeons/dungeons.h"
 #include "engine/numbers.h"
 #include "engine/ports.h"
-#include "hero/hero.h"
 #include "items/bag.h"
 #include "items/views/reward_popup.h"
 #include "pets/pet_bag.h"
+#include "relics/reward_bonus.h"
 
 namespace {
 
@@ -18,13 +18,6 @@ using Rewards = std::vector<MixVo>;
 
 constexpr int kFirstFragmentId = 11;
 constexpr int kLastFragmentId = 16;
-
-// The extra stack that the worn relics add to `amount` of that goods.
-void AddRelicBonus(Rewards& rewards, int id, int amount, int BasePro::*bonus) {
-  const float rate = static_cast<float>((*HeroMould::Ist().data).*bonus) / BasePro::MF;
-  const int extra = RoundToInt(rate * static_cast<float>(amount));
-  if (extra > 0) rewards.push_back(MixVo::Goods(id, extra));
-}
 
 void ShowSorted(Rewards rewards, const std::string& confirmLabel) {
   std::ranges::stable_sort(rewards, {}, &MixVo::Id);
