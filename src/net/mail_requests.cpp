@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "activities/mail.h"
 #include "config/config_manager.h"
 #include "core/fields.h"
 #include "engine/strings.h"
@@ -54,10 +55,15 @@ Form MailForm(const std::string& id) {
 
 void MailWeb::SendData() { Post("/mail/mail.php", MailForm(""), {.read = RecvData}); }
 
-void MailWeb::RecvData(const std::string& txt) { ReadMail(txt); }
+void MailWeb::RecvData(const std::string& txt) {
+  if (auto mail = ReadMail(txt)) MailMould::Ist().SetData(std::move(mail));
+}
 
 void MailWeb::RecvMail(int id) {
   Post("/mail/mail_recv.php", MailForm(std::to_string(id)), {.read = RecvMailData});
 }
 
-void MailWeb::RecvMailData(const std::string& txt) { ReadMail(txt); }
+void MailWeb::RecvMailData(const std::string& txt) {
+  const std::optional<MailData> answer = ReadMail(txt);
+  if (answer && answer->res == 1) MailMould::Ist().Get_Goods(answer->id);
+}

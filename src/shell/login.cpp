@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "activities/online_gifts.h"
 #include "activities/task_controller.h"
 #include "battle/battle.h"
 #include "config/config_manager.h"
@@ -93,6 +94,7 @@ void LoginContler::NewGameInit() {
   HeroMould::Ist().data->AddExp(kStartingExp);
   GameMould::Ist().Add_Stone(kStartingIron);
   GoodsMould::Ist().Add_Data_GM(GoodsVo(kFirstFragmentId, kStartingFragments));
+  OnlineGiftContler::Ist().NewGameData();
 
   // Play begins under the figure choice, which holds the fight still until it is answered.
   ResourceManager::Load(ResourceType::Root, "UI/Login/SelectHero", Layers::Get(Layer::kTop));

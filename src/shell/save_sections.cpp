@@ -1,8 +1,13 @@
 #include "shell/save_sections.h"
 
 #include "activities/expedition.h"
+#include "activities/gift_codes.h"
+#include "activities/online_gifts.h"
+#include "activities/seven_day_gift.h"
+#include "activities/sign_in.h"
 #include "activities/task_save.h"
 #include "activities/training.h"
+#include "activities/welfare_crates.h"
 #include "beasts/soul_save.h"
 #include "dungeons/dungeon_save.h"
 #include "equipment/equipment_save.h"
@@ -44,10 +49,10 @@ void WireSaveFile() {
       Section<MonSve>("Mon"),
       Section<TaskSve>("Task"),
       Section<CrateSve>("Crate"),
-      // "Gift"
-      // "Sign"
-      // "GB"
-      // "FB"
+      Section<GiftSve>("Gift"),
+      {"Sign", &SignSave::Save, &SignSave::Load, &SignSave::Reset},
+      Section<GemCrateSve>("GB"),
+      Section<FastCrateSve>("FB"),
       // "ZW"
       // "PetBoss"
       Section<PetSve>("Pet"),
@@ -60,9 +65,9 @@ void WireSaveFile() {
       // "XianHunBoss"
       Section<TravelSve>("Travel"),
       Section<PetEquipSve>("PE"),
-      // "SevenDay"
+      {"SevenDay", &SevenDayGiftSve::Save, &SevenDayGiftSve::Load, &SevenDayGiftSve::Reset},
       Section<Travel2Sve>("Travel2"),
-      // "online"
+      Section<OnlineGiftSve>("online"),
       // "pk"
   };
   // clang-format on

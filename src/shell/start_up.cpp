@@ -1,7 +1,12 @@
 #include "shell/start_up.h"
 
+#include "activities/mail.h"
+#include "activities/online_gifts.h"
+#include "activities/seven_day_gift.h"
+#include "activities/sign_in.h"
 #include "activities/task_controller.h"
 #include "activities/trip_controllers.h"
+#include "activities/welfare_crates.h"
 #include "config/config_manager.h"
 #include "core/shell_requests.h"
 #include "dungeons/dungeon_controller.h"
@@ -60,13 +65,18 @@ void Mdleles::InitMdleles() {
   CrateContler::Ist().Init();
   MonContler::Ist().Init();
   RingContler::Ist().Init();
+  MailContler::Ist().Init();
   SettingMould::Init();
   TaskContler::Ist().Init();
   BossContler::Ist().Init();
+  FuliContler::Ist().Init();
+  SignCnt::Ist().Init();
   PetContler::Ist().Init();
   CheatContrl::Ist().Init();
   TravelContler::Init();
+  SevenDayGiftContler::Ist().Init();
   Travel2Contler::Init();
+  OnlineGiftContler::Ist().Init();
   StatusMould::Init();
   SaveDataModel::Ist().Init();
 }

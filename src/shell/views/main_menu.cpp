@@ -4,9 +4,14 @@
 
 #include <array>
 
+#include "activities/mail.h"
+#include "activities/online_gifts.h"
+#include "activities/seven_day_gift.h"
+#include "activities/sign_in.h"
 #include "activities/task_controller.h"
 #include "activities/tasks.h"
 #include "activities/trip_controllers.h"
+#include "activities/welfare_crates.h"
 #include "beasts/soul_controller.h"
 #include "config/config_manager.h"
 #include "core/colors.h"
@@ -91,6 +96,7 @@ void MainWin::OnEnable() {
   WhileShown(MonMould::crgEvent_changeData, &MainWin::UpdateToggleBtn);
   WhileShown(TaskMould::crgEvent_updateVo, &MainWin::UpdateTask);
   WhileShown(TaskMould::crgEvent_updateList, &MainWin::RefreshTask);
+  WhileShown(MailMould::crgEvent_update, &MainWin::MailChange);
   WhileShown(HeroMould::crgEvent_LevelUp, &MainWin::HeroLevelUp);
   UpdateBgView();
   UpdateToggleBtn();
@@ -131,7 +137,7 @@ void MainWin::OnClickSummitTask() {
   TaskMould::Ist().Submit(currentTaskVo);
 }
 
-void MainWin::MailChange() {}
+void MainWin::MailChange() { mailBtn->SetActive(MailMould::Ist().mail.has_value()); }
 
 void MainWin::HeroLevelUp() {
   petEquipBtn->SetActive(HeroMould::HeroLev() >= OpenMould::pet_equip_lv);
@@ -141,7 +147,8 @@ void MainWin::HeroLevelUp() {
 }
 
 void MainWin::CheckSeveDayGiftBtn() {
-  sevenDayBtn->SetActive(HeroMould::HeroLev() >= OpenMould::day7gift_lv);
+  sevenDayBtn->SetActive(!SevenDayGiftMould::IsOver() &&
+                         HeroMould::HeroLev() >= OpenMould::day7gift_lv);
 }
 
 void MainWin::CheckOnlineGiftBtn() {
@@ -170,7 +177,7 @@ void MainWin::OnClickUpCrate() {
   table.lv < table.upLv ? CrateContler::Ist().OpenUpView() : CrateContler::Ist().OpenQuView();
 }
 
-void MainWin::OnClickGemCrate() {}
+void MainWin::OnClickGemCrate() { FuliContler::Ist().OpenFuliView(); }
 
 void MainWin::OnClickTaskView() { TaskContler::Ist().OpenCrateGwin(); }
 
@@ -203,7 +210,7 @@ void MainWin::OnClickXianHunView() {
 
 void MainWin::OnClickPetEquipView() { PetContler::Ist().OpenCratePetEquipView(); }
 
-void MainWin::OnClickSignView() {}
+void MainWin::OnClickSignView() { SignCnt::Ist().OpenCrateGwin(); }
 
 void MainWin::OnClickTravel2View() {
   if (PassesGate(OpenMould::travel2)) Travel2Contler::Ist().OpenGview();
@@ -219,8 +226,8 @@ void MainWin::OnClickPetBossView() { BossContler::Ist().OpenCratePetGwin(); }
 
 void MainWin::OnClickXianHunBossView() { BossContler::Ist().OpenCrateXianHunGwin(); }
 
-void MainWin::OnClickMail() {}
+void MainWin::OnClickMail() { MailContler::Ist().OpenCrateGwin(); }
 
-void MainWin::OnClickSeveDayGiftView() {}
+void MainWin::OnClickSeveDayGiftView() { SevenDayGiftContler::Ist().OpenCrateGwin(); }
 
-void MainWin::OnClickOnlineGiftView() {}
+void MainWin::OnClickOnlineGiftView() { OnlineGiftContler::Ist().OpenCrateGwin(); }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "activities/gift_codes.h"
 #include "config/config_manager.h"
 #include "core/alert.h"
 #include "core/clipboard.h"
@@ -44,7 +45,7 @@ void SettingView::OnCopyAcc() {
 }
 
 void SettingView::OnCopyQQ() { ClipboardHelper::CopyToClipboard(Server::qqNum()); }
-void SettingView::OnClick_Gift() {}
+void SettingView::OnClick_Gift() { GiftContler::Ist().OpenGView(); }
 void SettingView::OnClick_JoinQQGroup() { AndroidGotoModel::JoinQQGroup(); }
 
 void SettingView::BindView(Binder& bind) {

@@ -1,0 +1,18 @@
+#include "activities/views/seven_day_window.h"
+
+#include "items/views/reward_cell.h"
+#include "relics/relic.h"
+
+REGISTER_BEHAVIOUR(SevenDayGiftItem);
+REGISTER_BEHAVIOUR(SevenDayGiftView);
+
+void SevenDayGiftItem::BindView(Binder& bind) {
+  DayCell::BindView(bind);
+  bind("goods", goods);
+}
+
+void SevenDayGiftItem::ShowGift() {
+  const MixVo gift = SevenDayGiftMould::ShowReward(day);
+  goods->SetData(gift);
+  caption_->SetText(gift.pevo ? gift.pevo->GetName() : gift.Name());
+}
