@@ -38,14 +38,15 @@ class Toggle : public Button {
   bool IsOn() const { return on_; }
 
   void Tap() override { SetOn(!on_); }
-  void OnBuilt() override;
+  void UseMark(Node* mark);
 
  private:
   Node* mark_ = nullptr;
   bool on_ = false;
 };
 
-// One line of typed text. A tap gives it the keyboard.
+// One line of typed text. A tap gives it the keyboard. Its first child shows the text, and its
+// second the hint.
 class InputField : public Button {
  public:
   void SetText(std::string text);

@@ -30,7 +30,6 @@ class Engine {
   static PixelSize ScreenSize();
 
   static Node& Root();
-  static void UpdateLayout();
 
   // What must not grow however long the game runs.
   struct Census {

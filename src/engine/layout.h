@@ -48,5 +48,5 @@ struct Box {
   Vec2 measured;
 };
 
-// Gives the node this size and lays out whatever changed below it.
-void Arrange(Node& node, Vec2 size);
+// Lays out whatever has changed that the node's place depends on, and everything below it.
+void UpdateLayout(Node& node);

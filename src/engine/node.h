@@ -76,19 +76,21 @@ class Node : public Mortal {
   virtual void OnBuilt() {}
   // The size that the node's own content asks for when it may be `width` wide.
   virtual Vec2 ContentSize(float /*width*/) const { return {}; }
-  // Draws the node's own content, then its children.
+  // Draws the node's background, its own content, and then its children.
   virtual void Paint(Painter& painter);
   // Where the children are moved to, by scrolling.
   virtual Vec2 ContentOffset() const { return {}; }
 
   Node& Adopt(std::unique_ptr<Node> child);
-  std::unique_ptr<Node> Detach();
   void Attach(std::unique_ptr<Behaviour> behaviour);
   // Wakes, enables or disables whatever a change of the tree has shown or hidden.
   void RefreshActivity();
   void InvalidateLayout();
   // The node's resting place within its parent.
   Transform LocalTransform() const;
+  Transform CanvasTransform() const;
+  void PaintBackground(Painter& painter) const;
+  void PaintChildren(Painter& painter) const;
 
   Box box;
   Pose pose;
@@ -97,6 +99,7 @@ class Node : public Mortal {
 
  private:
   friend class Engine;
+  std::unique_ptr<Node> Detach();
   void CollectActivityChanges(bool parentActive, std::vector<Behaviour*>& changed);
 
   std::string id_;

@@ -21,12 +21,13 @@ class Text : public Node {
 
  private:
   const Paragraph& Typeset(float width) const;
+  const Paragraph& TypesetInBox() const;
   Vec2 InkCentre(const Paragraph& paragraph) const;
 
   std::string text_;
   TextStyle style_;
   Color color_;
-  Color outlineColor_{0x1b, 0x14, 0x26};
+  Color outlineColor_ = kInk;
   float outline_ = 0;
   mutable std::optional<Paragraph> paragraph_;
   mutable float typesetFor_ = 0;

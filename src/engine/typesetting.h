@@ -7,6 +7,11 @@
 
 #include "engine/geometry.h"
 
+// The dark outline of all art and lettering.
+inline constexpr Color kInk{0x1b, 0x14, 0x26};
+// From the middle of a line down to its baseline, in font sizes.
+inline constexpr float kBaselineDrop = 0.38F;
+
 struct TextStyle {
   float font = 24;
   // From one line to the next, in font sizes.
@@ -37,4 +42,5 @@ struct Paragraph {
 std::optional<Color> ParseColor(std::string_view text);
 // A tag that is malformed or has no partner stays in the text.
 std::vector<Letter> ReadColorTags(std::string_view text);
+// A width of 0 or less sets no limit.
 Paragraph TypesetParagraph(std::string_view text, const TextStyle& style, float width);

@@ -11,6 +11,9 @@
 #include "engine/ports.h"
 #include "platform/options.h"
 
+class Renderer;
+struct Bitmap;
+
 // What the game did to the machine around it.
 struct Observations {
   bool quit = false;
@@ -40,7 +43,7 @@ class Driver {
     bool printsLog = true;
   };
 
-  // Runs the first frame of the first scene.
+  // Runs the first scene until it shows its panel or has led on to the main scene.
   explicit Driver(const Setup& setup);
   ~Driver();
 
@@ -54,6 +57,9 @@ class Driver {
   bool TryPress(std::string_view handler, int nth = 0);
   // False when no input field has the keyboard.
   bool Type(std::string_view text);
+  // Brings the screen up to date, as the real loop does after each frame.
+  Renderer& Draw();
+  Bitmap Screen() const;
   bool Shot(const std::string& file);
 
   // The next integer or float draws give these values instead of random ones.

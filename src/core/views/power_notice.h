@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/messages.h"
+#include "core/view.h"
+
+class NumContainer;
+
+// Counts the combat power up to its new value, then shows the rise beside it.
+class PowerChange : public View {
+ public:
+  void Change(PowerChangeVo vo);
+
+  int curPower = 0;
+  int targetPower = 0;
+  // The whole rise, which takes about a second; 0 while no count runs.
+  int speed = 0;
+
+ private:
+  void BindView(Binder& bind) override;
+  void Start() override;
+  void Update() override;
+
+  NumContainer* numPic = nullptr;
+  NumContainer* addNum = nullptr;
+  Node* addObj = nullptr;
+};

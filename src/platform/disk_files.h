@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/ports.h"
+
+// The assets beside the program, and a data folder that only this process may use.
+class DiskFiles : public Files {
+ public:
+  enum class Flush { kToDisk, kNever };
+
+  // An empty `dataFolder` is the user's own. Throws FatalError when the folder cannot be had.
+  DiskFiles(const std::string& dataFolder, Flush flush);
+  ~DiskFiles() override;
+  DiskFiles(const DiskFiles&) = delete;
+  DiskFiles& operator=(const DiskFiles&) = delete;
+
+  std::optional<std::string> ReadAsset(const std::string& path) const override;
+  FileContent ReadData(const std::string& name) const override;
+  bool WriteData(const std::string& name, std::string_view bytes) override;
+
+ private:
+  std::filesystem::path data_;
+  Flush flush_;
+  // Open for as long as the game runs: it holds the lock.
+  int folder_ = -1;
+};
+
+// The nearest assets/ at or above the program's own folder.
+const std::filesystem::path& AssetFolder();
+FileContent ReadWholeFile(const std::filesystem::path& path);
