@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
   try {
     const Options options = Options::Parse(argc, argv);
     if (options.help) {
-      fmt::print("灵光远行, an idle role-playing game.\nUsage: lingguang [options]\n{0}", Options::kHelp);
+      fmt::print("灵光远行, an idle role-playing game.\nUsage: lingguang [options]\n{0}",
+                 Options::kHelp);
     } else {
       Play(options);
     }

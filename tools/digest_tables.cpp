@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     const std::string salt = Json::Parse(Read(argv[1]))["config_salt"].AsString();
     Json list = Json::Object();
     for (int i = 3; i < argc; ++i) {
-      list.Set(std::filesystem::path(argv[i]).filename().string(), TableDigest(Read(argv[i]), salt));
+      list.Set(std::filesystem::path(argv[i]).filename().string(),
+               TableDigest(Read(argv[i]), salt));
     }
     return std::ofstream(argv[2]) << list.Dump() << std::endl ? 0 : 1;
   } catch (const JsonError& error) {

@@ -60,10 +60,13 @@ Reply Act(Driver& game, std::string_view command, const std::vector<std::string_
   std::vector<double> n;
   for (const std::string_view word : words) {
     const std::optional<double> number = ParseReal(word);
-    if (!number || std::abs(*number) > kLargest) return Outcome(false, fmt::format("bad number {0}", word));
+    if (!number || std::abs(*number) > kLargest)
+      return Outcome(false, fmt::format("bad number {0}", word));
     n.push_back(*number);
   }
-  const auto point = [&](size_t i) { return Vec2{static_cast<float>(n[i]), static_cast<float>(n[i + 1])}; };
+  const auto point = [&](size_t i) {
+    return Vec2{static_cast<float>(n[i]), static_cast<float>(n[i + 1])};
+  };
   if (command == "wait" && n.size() == 1 && n[0] >= 0) {
     game.Wait(n[0]);
   } else if (command == "away" && n.size() == 1 && n[0] >= 0) {
@@ -86,7 +89,8 @@ Reply Run(Driver& game, std::string_view line) {
   if (command == "look") return Look();
   if (command == "press") return Press(game, SplitWords(rest));
   if (command == "type") return Outcome(game.Type(rest), "no input field has the keyboard");
-  if (command == "shot") return Outcome(game.Shot(std::string(Trim(rest))), "the file cannot be written");
+  if (command == "shot")
+    return Outcome(game.Shot(std::string(Trim(rest))), "the file cannot be written");
   return Act(game, command, SplitWords(rest));
 }
 
@@ -101,7 +105,8 @@ void Drive(int argc, char** argv) {
   setup.clock = std::time(nullptr);
   setup.options = Options::Parse(
       argc, argv,
-      {{"--seed", [&](const std::string& text) { setup.seed = static_cast<uint64_t>(WholeNumber(text)); }},
+      {{"--seed",
+        [&](const std::string& text) { setup.seed = static_cast<uint64_t>(WholeNumber(text)); }},
        {"--clock", [&](const std::string& text) { setup.clock = WholeNumber(text); }}});
   if (setup.options.help) return fmt::print(kUsage, Options::kHelp);
 

@@ -1,8 +1,8 @@
 #include "engine/animation.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 
 #include "engine/element.h"
 #include "engine/engine.h"

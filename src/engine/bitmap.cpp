@@ -17,7 +17,8 @@ std::vector<int> StretchAxis(int source, int target, float firstBorder, float la
     if (i >= target - last) {
       pick = source - (target - i);
     } else if (i >= first) {
-      pick = first + (2 * (i - first) + 1) * (source - first - last) / (2 * (target - first - last));
+      pick =
+          first + (2 * (i - first) + 1) * (source - first - last) / (2 * (target - first - last));
     }
     picks.push_back(std::min(pick, source - 1));
   }
@@ -62,7 +63,8 @@ Bitmap Bitmap::Crop(const PixelRect& part) const {
 Bitmap Bitmap::StretchMiddle(PixelSize target, const Insets& borders) const {
   Bitmap stretched(target);
   if (pixels.empty()) return stretched;
-  const std::vector<int> columns = StretchAxis(size.width, target.width, borders.left, borders.right);
+  const std::vector<int> columns =
+      StretchAxis(size.width, target.width, borders.left, borders.right);
   auto pixel = stretched.pixels.begin();
   for (const int y : StretchAxis(size.height, target.height, borders.top, borders.bottom)) {
     for (const int x : columns) *pixel++ = At(x, y);
@@ -77,8 +79,8 @@ void Bitmap::MakeGrey() {
 }
 
 void Bitmap::Stamp(const Bitmap& shape, int x, int y, Color top, Color bottom, int from, int to) {
-  const PixelRect area =
-      PixelRect{x, y, shape.size.width, shape.size.height}.Intersect({0, 0, size.width, size.height});
+  const PixelRect area = PixelRect{x, y, shape.size.width, shape.size.height}.Intersect(
+      {0, 0, size.width, size.height});
   const int span = std::max(to - from, 1);
   for (int row = area.y; row < area.y + area.height; ++row) {
     const Color paint = Mix(top, bottom, std::clamp(row - from, 0, span), span);

@@ -16,7 +16,8 @@ const Theme& GetTheme() {
     Theme read;
     for (Element& entry : Element::Require("templates/theme.xml").children) {
       const std::string name = entry.Take("name").value_or("");
-      if (entry.kind != "Style" && entry.children.size() != 1) entry.Fail("needs exactly one child");
+      if (entry.kind != "Style" && entry.children.size() != 1)
+        entry.Fail("needs exactly one child");
       (entry.kind == "Style" ? read.styles : read.components)[name] = std::move(entry);
     }
     return read;
@@ -51,7 +52,8 @@ bool Holds(const std::string& condition) { return !condition.empty() && conditio
 void FillIn(Element& element, const Element& parameters, const Element& use) {
   element.file = use.file;
   for (auto& [key, value] : element.attributes) {
-    for (const auto& [name, given] : parameters.attributes) ReplaceAll(value, "{" + name + "}", given);
+    for (const auto& [name, given] : parameters.attributes)
+      ReplaceAll(value, "{" + name + "}", given);
   }
   std::vector<Element> children;
   for (Element& child : element.children) {
@@ -90,7 +92,8 @@ void AddLabel(Element& button) {
   const std::string id = button.Take("labelId").value_or("");
   const std::string style = button.Take("labelStyle").value_or("");
   if (text.empty() && id.empty()) return;
-  button.children.push_back({"Text", button.file, {{"text", text}, {"id", id}, {"style", style}}, {}});
+  button.children.push_back(
+      {"Text", button.file, {{"text", text}, {"id", id}, {"style", style}}, {}});
 }
 
 void Expand(Element& element) {

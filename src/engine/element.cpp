@@ -81,7 +81,8 @@ std::string Element::ToXml() const {
 }
 
 void Element::Fail(std::string_view problem) const {
-  throw FatalError(fmt::format("assets/{0}: <{1} id=\"{2}\">: {3}", file, kind, Get("id"), problem));
+  throw FatalError(
+      fmt::format("assets/{0}: <{1} id=\"{2}\">: {3}", file, kind, Get("id"), problem));
 }
 
 const std::string* Attributes::Use(std::string_view name) {

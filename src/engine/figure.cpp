@@ -30,7 +30,8 @@ void Figure::Read(Attributes& attributes) {
   std::string skin;
   if (!attributes.Read("skeleton", path)) return;
   attributes.Read("skin", skin);
-  if (!FindSkin(Skeleton::Find(path), skin)) attributes.element.Fail("unknown skeleton or skin " + path);
+  if (!FindSkin(Skeleton::Find(path), skin))
+    attributes.element.Fail("unknown skeleton or skin " + path);
   SetSkeleton(path, skin);
   if (std::string clip; attributes.Read("play", clip)) {
     if (!FindClip(clip)) attributes.element.Fail("unknown clip " + clip);

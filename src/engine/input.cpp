@@ -83,7 +83,8 @@ void Input::Press(Vec2 point) {
 void Input::Move(Vec2 point) {
   if (gesture.scroll && (gesture.dragging || std::abs(point.y - gesture.last.y) > kDragThreshold)) {
     gesture.dragging = true;
-    gesture.scroll->ScrollBy((point.y - gesture.last.y) / gesture.scroll->CanvasTransform().scale.y);
+    gesture.scroll->ScrollBy((point.y - gesture.last.y) /
+                             gesture.scroll->CanvasTransform().scale.y);
     gesture.last = point;
   }
   if (Button* button = gesture.button.Get()) {

@@ -25,7 +25,9 @@ void Arrange(Node& node, Vec2 size);
 
 bool Fills(const Length& length) { return length.mode == Mode::kFill; }
 
-float Less(float room, float taken) { return room == kUnbounded ? room : std::max(room - taken, 0.0F); }
+float Less(float room, float taken) {
+  return room == kUnbounded ? room : std::max(room - taken, 0.0F);
+}
 
 float Gaps(float gap, size_t count) { return count > 1 ? gap * static_cast<float>(count - 1) : 0; }
 
@@ -60,7 +62,8 @@ std::vector<Slot> MeasureChildren(const Node& node, float width) {
     if (child->IsActiveSelf() && !child->box.floats) slots.push_back({child.get(), {}});
   }
   const float share = WidthPerChild(node.box, slots, width);
-  for (Slot& slot : slots) slot.size = Measure(*slot.node, Less(share, slot.Child().margin.Total().x));
+  for (Slot& slot : slots)
+    slot.size = Measure(*slot.node, Less(share, slot.Child().margin.Total().x));
   return slots;
 }
 
@@ -116,7 +119,8 @@ Vec2 Align(const Rect& area, Vec2 size, Vec2 side) {
 
 void Place(Node& child, Vec2 size, const Rect& area, Vec2 side) {
   const Insets& margin = child.box.margin;
-  if (Fills(child.box.height)) size = Limit(child.box, {size.x, Less(area.height, margin.Total().y)});
+  if (Fills(child.box.height))
+    size = Limit(child.box, {size.x, Less(area.height, margin.Total().y)});
   child.box.centre = Align(area, size + margin.Total(), side) +
                      Vec2{margin.left - margin.right, margin.bottom - margin.top} * 0.5F;
   Arrange(child, size);
@@ -131,7 +135,8 @@ void ShareHeight(const Box& box, std::vector<Slot>& slots, float height) {
     height = Less(height, fills ? slot.Child().margin.Total().y : slot.Outer().y);
   }
   for (Slot& slot : slots) {
-    if (Fills(slot.Child().height)) slot.size = Limit(slot.Child(), {slot.size.x, height / filling});
+    if (Fills(slot.Child().height))
+      slot.size = Limit(slot.Child(), {slot.size.x, height / filling});
   }
 }
 
@@ -147,7 +152,8 @@ void PlaceInFlow(Box& box, std::vector<Slot>& slots, const Rect& area) {
   int placed = 0;
   for (const Slot& slot : slots) {
     const Vec2 anchor = slot.Child().anchor;
-    const Vec2 across{anchor.x != 0 ? anchor.x : box.align.x, anchor.y != 0 ? anchor.y : box.align.y};
+    const Vec2 across{anchor.x != 0 ? anchor.x : box.align.x,
+                      anchor.y != 0 ? anchor.y : box.align.y};
     const Vec2 outer = slot.Outer();
     if (box.flow == Flow::kRow) {
       Place(*slot.node, slot.size, {at.x, area.bottom, outer.x, area.height}, across);

@@ -120,7 +120,8 @@ void Painter::DrawGlyph(char32_t code, Vec2 at, float font, float outline, Color
 }
 
 void Painter::Emit(const Picture& picture, Vec2 origin, Color color, int from, int to) {
-  const PixelRect part = picture.part.Intersect({from, picture.part.y, to - from, picture.part.height});
+  const PixelRect part =
+      picture.part.Intersect({from, picture.part.y, to - from, picture.part.height});
   if (picture.texture == 0 || part.IsEmpty()) return;
 
   const Vec2 scale = PixelsPerUnit();
@@ -144,8 +145,8 @@ void Painter::Emit(const Picture& picture, Vec2 origin, Color color, int from, i
   quad.clip = pen.clip;
 
   // On whole pixels a picture stays sharp.
-  const PixelRect upright{Snap(quad.centre.x - quad.size.x / 2), Snap(quad.centre.y - quad.size.y / 2),
-                          width, height};
+  const PixelRect upright{Snap(quad.centre.x - quad.size.x / 2),
+                          Snap(quad.centre.y - quad.size.y / 2), width, height};
   quad.centre = ToVec2(upright.x, upright.y) + quad.size * 0.5F;
   quad.bounds = (quad.degrees == 0 ? upright : BoundsOfTurned(quad)).Intersect(pen.clip);
   quad.opaque = picture.opaque && quad.degrees == 0 && quad.color.a == 255;

@@ -24,7 +24,8 @@ size_t PictureCache::Hash::operator()(const Key& key) const {
   return std::hash<const Sprite*>()(key.sprite) ^ (pixels * 1000003 + key.variant) * 2654435761U;
 }
 
-const Picture& PictureCache::OfSprite(const Sprite& sprite, PixelSize pixels, float scale, bool grey) {
+const Picture& PictureCache::OfSprite(const Sprite& sprite, PixelSize pixels, float scale,
+                                      bool grey) {
   const auto sliceScale = static_cast<uint32_t>(sprite.slice ? RoundToInt(scale * 64) : 0);
   const Key key{&sprite, pixels, sliceScale * 2 + (grey ? 1 : 0)};
   if (const Picture* known = Find(key)) return *known;
@@ -76,7 +77,8 @@ void PictureCache::EndFrame(PixelSize screen) {
     for (const auto& [key, entry] : entries_) {
       if (entry.lastUsed != frame_) idle.emplace_back(entry.lastUsed, key);
     }
-    std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(idle.begin(), idle.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     // Going well under the bound keeps this from running every frame.
     for (auto oldest = idle.begin(); oldest != idle.end() && bytes_ > bound / 8 * 7; ++oldest) {
       Drop(entries_.extract(oldest->second).mapped().picture);

@@ -17,7 +17,8 @@ struct Picture {
   bool opaque = false;
 };
 
-// Rasterises each sprite and glyph once per pixel size, and drops the longest unused beyond a bound.
+// Rasterises each sprite and glyph once per pixel size, and drops the longest unused beyond a
+// bound.
 class PictureCache {
  public:
   const Picture& OfSprite(const Sprite& sprite, PixelSize pixels, float scale, bool grey);

@@ -29,8 +29,8 @@ void AddDamage(std::vector<PixelRect>& damage, PixelRect rect) {
 
 }  // namespace
 
-// Pairs equal quads off in order. Whatever finds no partner has come, gone, changed or been moved in
-// front of another.
+// Pairs equal quads off in order. Whatever finds no partner has come, gone, changed or been moved
+// in front of another.
 std::vector<PixelRect> FindDamage(std::span<const Quad> before, std::span<const Quad> after) {
   while (!before.empty() && !after.empty() && before.back() == after.back()) {
     before = before.first(before.size() - 1);

@@ -27,7 +27,8 @@ class SkeletonReader {
 
   // Shapes that follow each other within a part make one piece. It is wrapped in the groups around
   // it, whose paint it inherits.
-  void Cut(const Element& group, size_t part, const std::string& opening, const std::string& closing) {
+  void Cut(const Element& group, size_t part, const std::string& opening,
+           const std::string& closing) {
     std::string shapes;
     const auto finishPiece = [&] {
       if (shapes.empty()) return;

@@ -27,9 +27,11 @@ std::string ApplyPalette(std::string_view svg, const Palette& palette) {
     const size_t comma = svg.find(',', at);
     const size_t end = svg.find(')', comma);
     if (end == std::string_view::npos) break;
-    const auto chosen = palette.find(svg.substr(at + kOpening.size(), comma - at - kOpening.size()));
+    const auto chosen =
+        palette.find(svg.substr(at + kOpening.size(), comma - at - kOpening.size()));
     result += svg.substr(0, at);
-    result += chosen != palette.end() ? chosen->second : Trim(svg.substr(comma + 1, end - comma - 1));
+    result +=
+        chosen != palette.end() ? chosen->second : Trim(svg.substr(comma + 1, end - comma - 1));
     svg.remove_prefix(end + 1);
   }
   return result += svg;
@@ -95,11 +97,12 @@ Bitmap RasterizeLettering(const Lettering& lettering, PixelSize pixels) {
   Bitmap bitmap(pixels, {kInk.r, kInk.g, kInk.b, 0});
   for (const int outline : {std::max(RoundToInt(kLetteringOutline * font), 1), 0}) {
     for (const Letter& letter : paragraph.letters) {
-      const GlyphBitmap glyph = Ports::canvas->RasterizeGlyph(letter.code, RoundToInt(font), outline);
+      const GlyphBitmap glyph =
+          Ports::canvas->RasterizeGlyph(letter.code, RoundToInt(font), outline);
       const int pen = RoundToInt(static_cast<float>(pixels.width) / 2 + letter.at.x);
       bitmap.Stamp(glyph.bitmap, pen - glyph.left, baseline - glyph.baseline,
-                   outline > 0 ? kInk : lettering.top, outline > 0 ? kInk : lettering.bottom, capTop,
-                   baseline);
+                   outline > 0 ? kInk : lettering.top, outline > 0 ? kInk : lettering.bottom,
+                   capTop, baseline);
     }
   }
   return bitmap;
@@ -137,7 +140,8 @@ Bitmap Sprite::Rasterize(PixelSize pixels, float scale) const {
   const float y = SliceScale(size.y, slice->Total().y, pixels.height, scale);
   const PixelSize native{std::max(RoundToInt(size.x * x), 1), std::max(RoundToInt(size.y * y), 1)};
   return RasterizeShapes(*this, native)
-      .StretchMiddle(pixels, {slice->left * x, slice->top * y, slice->right * x, slice->bottom * y});
+      .StretchMiddle(pixels,
+                     {slice->left * x, slice->top * y, slice->right * x, slice->bottom * y});
 }
 
 const Sprite* FindSprite(const std::string& name) {

@@ -43,7 +43,8 @@ Vec2 Text::ContentSize(float width) const { return Typeset(width).size; }
 Vec2 Text::InkCentre(const Paragraph& paragraph) const {
   const Insets& padding = box.padding;
   const Vec2 slack = box.size - padding.Total() - paragraph.size;
-  return (slack * box.align + Vec2{padding.left - padding.right, padding.bottom - padding.top}) * 0.5F;
+  return (slack * box.align + Vec2{padding.left - padding.right, padding.bottom - padding.top}) *
+         0.5F;
 }
 
 Rect Text::InkRect() {
@@ -64,7 +65,8 @@ void Text::Paint(Painter& painter) {
     }
   }
   for (const Letter& letter : paragraph.letters) {
-    painter.DrawGlyph(letter.code, origin + letter.at, paragraph.font, 0, letter.color.value_or(color_));
+    painter.DrawGlyph(letter.code, origin + letter.at, paragraph.font, 0,
+                      letter.color.value_or(color_));
   }
   PaintChildren(painter);
 }

@@ -33,7 +33,8 @@ std::vector<Tag> FindPairedTags(std::string_view text) {
       open.pop_back();
       tags.push_back({at, tag.size(), std::nullopt, true});
     } else if (tag.starts_with(kOpeningTag)) {
-      const auto color = ParseColor(tag.substr(kOpeningTag.size(), tag.size() - kOpeningTag.size() - 1));
+      const auto color =
+          ParseColor(tag.substr(kOpeningTag.size(), tag.size() - kOpeningTag.size() - 1));
       if (!color) continue;
       open.push_back(tags.size());
       tags.push_back({at, tag.size(), color, false});
@@ -99,7 +100,9 @@ std::optional<Color> ParseColor(std::string_view text) {
   uint32_t bits = 0;
   if (std::from_chars(text.begin(), text.end(), bits, 16).ptr != text.end()) return std::nullopt;
   const auto byte = [bits](int index) { return static_cast<uint8_t>(bits >> (8 * index)); };
-  const auto digit = [bits](int index) { return static_cast<uint8_t>((bits >> (4 * index) & 15) * 17); };
+  const auto digit = [bits](int index) {
+    return static_cast<uint8_t>((bits >> (4 * index) & 15) * 17);
+  };
   switch (text.size()) {
     case 3: return Color{digit(2), digit(1), digit(0)};
     case 4: return Color{digit(3), digit(2), digit(1), digit(0)};
@@ -137,7 +140,8 @@ Paragraph TypesetParagraph(std::string_view text, const TextStyle& style, float 
     AddLetters(text, std::nullopt, paragraph.letters);
   }
 
-  const std::vector<Line> lines = BreakLines(paragraph.letters, style.shrinks ? 0 : width / style.font);
+  const std::vector<Line> lines =
+      BreakLines(paragraph.letters, style.shrinks ? 0 : width / style.font);
   float widest = 0;
   for (const Line& line : lines) widest = std::max(widest, line.width);
   const bool tooWide = style.shrinks && width > 0 && widest * style.font > width;

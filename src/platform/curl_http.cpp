@@ -92,8 +92,9 @@ void CurlHttp::Advance() {
   curl_multi_perform(multi_, &count);
   while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
     CURL* easy = message->easy_handle;
-    const auto transfer = std::find_if(running_.begin(), running_.end(),
-                                       [easy](const auto& each) { return each->easy.get() == easy; });
+    const auto transfer = std::find_if(running_.begin(), running_.end(), [easy](const auto& each) {
+      return each->easy.get() == easy;
+    });
     (*transfer)->reply.error = DescribeFailure(easy, message->data.result);
     curl_multi_remove_handle(multi_, easy);
     finished_.push_back(std::move(*transfer));
@@ -108,7 +109,8 @@ void CurlHttp::Poll() {
 }
 
 void CurlHttp::Await(std::chrono::milliseconds patience) {
-  while (!running_.empty() && std::chrono::steady_clock::now() < running_.back()->sentAt + patience) {
+  while (!running_.empty() &&
+         std::chrono::steady_clock::now() < running_.back()->sentAt + patience) {
     Advance();
     if (!running_.empty()) curl_multi_poll(multi_, nullptr, 0, 20, nullptr);
   }

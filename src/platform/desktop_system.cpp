@@ -44,8 +44,11 @@ void DesktopSystem::Log(LogLevel level, std::string_view text) {
   // Server replies are logged, so a line may be huge or try to steer the terminal.
   constexpr size_t kLongestLine = 2000;
   std::string line(FirstCharacters(text, kLongestLine));
-  std::replace_if(line.begin(), line.end(), [](char c) { return c >= 0 && c < ' '; }, ' ');
-  const char* prefix = level == LogLevel::kError ? "error: " : level == LogLevel::kWarning ? "warning: " : "";
+  std::replace_if(
+      line.begin(), line.end(), [](char c) { return c >= 0 && c < ' '; }, ' ');
+  const char* prefix = level == LogLevel::kError     ? "error: "
+                       : level == LogLevel::kWarning ? "warning: "
+                                                     : "";
   std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
 }
 

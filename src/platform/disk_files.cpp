@@ -93,7 +93,9 @@ std::optional<std::string> DiskFiles::ReadAsset(const std::string& path) const {
   return std::move(content.bytes);
 }
 
-FileContent DiskFiles::ReadData(const std::string& name) const { return ReadWholeFile(data_ / name); }
+FileContent DiskFiles::ReadData(const std::string& name) const {
+  return ReadWholeFile(data_ / name);
+}
 
 bool DiskFiles::WriteData(const std::string& name, std::string_view bytes) {
   const std::filesystem::path target = data_ / name;

@@ -34,7 +34,8 @@ void HandleTyping(const SDL_Event& event) {
   if (event.type != SDL_KEYDOWN) return;
   const SDL_Keysym& key = event.key.keysym;
   if (key.sym == SDLK_BACKSPACE) field->EraseLast();
-  if (key.sym == SDLK_v && (key.mod & KMOD_CTRL) != 0) field->Insert(TakeSdlText(SDL_GetClipboardText()));
+  if (key.sym == SDLK_v && (key.mod & KMOD_CTRL) != 0)
+    field->Insert(TakeSdlText(SDL_GetClipboardText()));
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ void MainLoop::Run() {
     Engine::RunFrame(static_cast<float>(now - std::exchange(lastFrame_, now)));
     FollowKeyboardFocus();
     renderer_.Draw();
-    std::this_thread::sleep_for(std::chrono::duration<double>(now + framePeriod - Engine::RealTime()));
+    std::this_thread::sleep_for(
+        std::chrono::duration<double>(now + framePeriod - Engine::RealTime()));
   }
 }
 

@@ -48,7 +48,8 @@ void SdlAudio::SetPaused(bool paused) {
 void SdlAudio::PlaySound(std::string_view clip) {
   if (!open_) return;
   auto sound = sounds_.find(clip);
-  if (sound == sounds_.end()) sound = sounds_.emplace(clip, Mix_LoadWAV(ClipFile(clip).c_str())).first;
+  if (sound == sounds_.end())
+    sound = sounds_.emplace(clip, Mix_LoadWAV(ClipFile(clip).c_str())).first;
   if (sound->second) Mix_PlayChannel(-1, sound->second, 0);
 }
 

@@ -43,7 +43,8 @@ TextureId SdlCanvas::Upload(const Bitmap& bitmap, bool opaque) {
   // These are the formats that the software renderer has fast paths for.
   const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
   const auto [width, height] = bitmap.size;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) return 0;
   std::vector<Uint32> packed(bitmap.pixels.size());
   std::transform(bitmap.pixels.begin(), bitmap.pixels.end(), packed.begin(), [](Color pixel) {
@@ -76,7 +77,8 @@ void SdlCanvas::DrawRegion(std::span<const Quad> quads, const PixelRect& region)
 
 void SdlCanvas::DrawQuad(const Quad& quad, const PixelRect& region) {
   const auto found = textures_.find(quad.texture);
-  if (found == textures_.end()) return FillRect(renderer_, quad.bounds.Intersect(region), quad.color);
+  if (found == textures_.end())
+    return FillRect(renderer_, quad.bounds.Intersect(region), quad.color);
 
   SDL_Texture* texture = found->second;
   const SDL_Rect clip = ToSdl(quad.clip.Intersect(region));
@@ -95,7 +97,8 @@ void SdlCanvas::DrawQuad(const Quad& quad, const PixelRect& region) {
 }
 
 OffscreenCanvas::OffscreenCanvas(PixelSize size)
-    : surface_(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888)) {
+    : surface_(
+          SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888)) {
   if (!surface_) throw FatalError("There is no memory for a screen of that size.");
   UseRenderer(SDL_CreateSoftwareRenderer(surface_), size);
 }

@@ -20,7 +20,8 @@ TTF_Font* OpenFont() {
   constexpr long kSimplifiedChinese = 2;
   for (const std::string folder : {"opentype/noto", "noto-cjk", "google-noto-sans-cjk-fonts"}) {
     const std::string file = "/usr/share/fonts/" + folder + "/NotoSansCJK-Bold.ttc";
-    if (TTF_Font* font = TTF_OpenFontIndex(file.c_str(), kMeasuringSize, kSimplifiedChinese)) return font;
+    if (TTF_Font* font = TTF_OpenFontIndex(file.c_str(), kMeasuringSize, kSimplifiedChinese))
+      return font;
   }
   return nullptr;
 }
@@ -30,8 +31,8 @@ TTF_Font* OpenFont() {
 Bitmap TakeSurface(SDL_Surface* surface) {
   if (!surface) return {};
   Bitmap bitmap({surface->w, surface->h});
-  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), surface->w * 4);
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                    surface->pitch, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), surface->w * 4);
   SDL_FreeSurface(surface);
   return bitmap;
 }

@@ -29,8 +29,9 @@ bool WantsAcceleration() {
     return std::string_view(chosen) != "software";
   }
   std::error_code ignored;
-  return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
-                             [&](const char* device) { return std::filesystem::exists(device, ignored); });
+  return std::ranges::any_of(
+      std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+      [&](const char* device) { return std::filesystem::exists(device, ignored); });
 }
 
 PixelSize SizeForDesktop() {

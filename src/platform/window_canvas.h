@@ -6,8 +6,8 @@
 
 struct SDL_Window;
 
-// The game's window. With a graphics card every changed frame is drawn whole; without one, only what
-// changed is drawn and sent to the screen.
+// The game's window. With a graphics card every changed frame is drawn whole; without one, only
+// what changed is drawn and sent to the screen.
 class WindowCanvas : public SdlCanvas {
  public:
   // Without a size, the largest 9:16 that suits the desktop. Throws FatalError without a display.

@@ -23,7 +23,8 @@ void Main::BindView(Binder& bind) {
 
 void Main::Awake() {
   Ist = this;
-  Layers::Use({sceneLayer, menuLayer, winLayer, menuTopLayer, msgLayer, tipLayer, guideLayer, topLayer});
+  Layers::Use(
+      {sceneLayer, menuLayer, winLayer, menuTopLayer, msgLayer, tipLayer, guideLayer, topLayer});
   SetScreen();
   Log("加载中.....");
 }

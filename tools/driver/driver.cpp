@@ -40,7 +40,9 @@ struct ScriptedRandom : SeededRandom {
     script.pop_front();
     return next;
   }
-  int Int(int min, int max) override { return ints.empty() ? SeededRandom::Int(min, max) : Pop(ints); }
+  int Int(int min, int max) override {
+    return ints.empty() ? SeededRandom::Int(min, max) : Pop(ints);
+  }
   float Float(float min, float max) override {
     return floats.empty() ? SeededRandom::Float(min, max) : Pop(floats);
   }

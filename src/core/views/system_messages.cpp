@@ -6,7 +6,9 @@
 REGISTER_BEHAVIOUR(SystemMessage);
 REGISTER_BEHAVIOUR(SystemMsgItem);
 
-void SystemMessage::Start() { MessageModel::Event_SystemMessage.Add(this, &SystemMessage::AddMessage); }
+void SystemMessage::Start() {
+  MessageModel::Event_SystemMessage.Add(this, &SystemMessage::AddMessage);
+}
 
 void SystemMessage::AddMessage(const std::string& msg) {
   ResourceManager::Load<SystemMsgItem>(ResourceType::Root, "Msg/SystemMessageItem", gameObject())
