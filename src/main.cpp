@@ -13,6 +13,7 @@
 #include "platform/options.h"
 #include "platform/sdl_audio.h"
 #include "platform/seeded_random.h"
+#include "platform/stand_in_sdks.h"
 #include "platform/window_canvas.h"
 #include "shell/start_scene.h"
 
@@ -35,6 +36,7 @@ void Play(const Options& options) {
   Ports::canvas = &window;
   SdlAudio audio;
   Ports::audio = &audio;
+  UseStandInSdks();
 
   if (const Sprite* icon = FindSprite("Icon/app")) window.SetIcon(icon->Rasterize({128, 128}, 1));
   Engine::LoadScene(StartScene::kPath);

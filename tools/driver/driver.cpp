@@ -11,6 +11,7 @@
 #include "platform/file_preferences.h"
 #include "platform/sdl_canvas.h"
 #include "platform/seeded_random.h"
+#include "platform/stand_in_sdks.h"
 #include "shell/start_scene.h"
 
 namespace {
@@ -93,6 +94,7 @@ struct Driver::Machine {
     Ports::files = &files;
     Ports::preferences = &preferences;
     Ports::http = &http;
+    UseStandInSdks();
     Ports::canvas = &canvas.emplace(setup.options.size.value_or(PixelSize{720, 1280}));
   }
 
