@@ -22,7 +22,7 @@ int64_t Gold() { return GameMould::Ist().gold.Num(); }
 TEST(Expedition, FinishesAcrossARestartAndPaysOnce) {
   Installation installation;
   installation.Run([](Game& game) {
-    StartFromSave(game, R"("Player":{"gold":1000},"Hero":{"lv":50})");
+    StartFromSave(game, R"("Player":{"gold":1000},"Hero":{"data":{"lv":50}})");
     game.Wait(1.1);
     OpenExpedition(game);
     EXPECT_TRUE(game.Shows("每次探险消耗1000金币"));
@@ -50,7 +50,7 @@ TEST(Expedition, FinishesAcrossARestartAndPaysOnce) {
 
 TEST(Expedition, PaysByTheHerosLevelItsRowAndTheWornRelic) {
   Game game;
-  StartFromSave(game, R"("Hero":{"lv":52},"PE":{"list":[{"t":2,"q":2,"lv":1,"p":2}]})");
+  StartFromSave(game, R"("Hero":{"data":{"lv":52}},"PE":{"list":[{"t":2,"q":2,"lv":1,"p":2}]})");
   ConfigData::travelDic.Clear();
   ConfigData::travelDic.Put(1, {.id = 1, .start = 52, .end = 52, .num = 3, .c2 = 100, .c6 = 10});
 
@@ -70,14 +70,14 @@ TEST(Expedition, PaysByTheHerosLevelItsRowAndTheWornRelic) {
 
 TEST(Expedition, NeverTakesEssenceFromAHeroBelowItsLevel) {
   Game game;
-  StartFromSave(game, R"("Hero":{"lv":10},"Goods":{"list":[{"i":31,"n":5}]})");
+  StartFromSave(game, R"("Hero":{"data":{"lv":10}},"Goods":{"list":[{"i":31,"n":5}]})");
   TravelMdle::Get_Reward();
   EXPECT_EQ(GoodsMould::Ist().GetNum(31), 5);
 }
 
 TEST(Expedition, RefusalsCostNothingAndANewDayGivesTheStartsBack) {
   Game game;
-  StartFromSave(game, R"("Player":{"gold":999},"Hero":{"lv":50})");
+  StartFromSave(game, R"("Player":{"gold":999},"Hero":{"data":{"lv":50}})");
   game.Wait(1.1);
   TravelMdle& trip = TravelMdle::Ist();
   trip.StartTravel();
@@ -97,7 +97,7 @@ TEST(Expedition, RefusalsCostNothingAndANewDayGivesTheStartsBack) {
 
 TEST(Expedition, TheCountdownCatchesUpAfterTimeInTheBackground) {
   Game game;
-  StartFromSave(game, R"("Player":{"gold":1000},"Hero":{"lv":50})");
+  StartFromSave(game, R"("Player":{"gold":1000},"Hero":{"data":{"lv":50}})");
   OpenExpedition(game);
   game.Press(kStart);
   game.Away(1230);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::string_view kStart = "Travel2Item::OnClickStart";
 constexpr std::string_view kClaim = "Travel2Item::OnClickReward";
-constexpr std::string_view kHero = R"("Player":{"gem":50},"Hero":{"lv":70})";
+constexpr std::string_view kHero = R"("Player":{"gem":50},"Hero":{"data":{"lv":70}})";
 
 // At level 70 two of these are open, one is locked and one is not listed yet.
 void UseFourMaps() {

@@ -26,7 +26,7 @@ std::string StarDigits(const Node& node) {
 class SoulWindow : public testing::Test {
  protected:
   void SetUp() override {
-    StartFromSave(game, R"("Hero":{"lv":150},"Goods":{"list":[{"i":30,"n":1}]})");
+    StartFromSave(game, R"("Hero":{"data":{"lv":150}},"Goods":{"list":[{"i":30,"n":1}]})");
     game.Press("MainWin::OpenSubView(3)");
     game.Press("MainWin::OnClickXianHunView");
   }

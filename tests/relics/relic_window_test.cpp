@@ -15,7 +15,7 @@ constexpr int kFirstBagCell = 5;
 class RelicWindow : public testing::Test {
  protected:
   void SetUp() override {
-    StartFromSave(game, R"("Hero":{"lv":50})");
+    StartFromSave(game, R"("Hero":{"data":{"lv":50}})");
     game.Press("MainWin::OpenSubView(3)");
     game.Press("MainWin::OnClickPetEquipView");
   }
