@@ -10,6 +10,7 @@ void MainContler::Init() {
 }
 
 void MainContler::CrateLoginEvnt() {
+  OpenBattleView();
   mainTopUI.Open();
   mainWin.Open();
   GameMould::Ist().Init();
