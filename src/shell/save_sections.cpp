@@ -53,8 +53,8 @@ void WireSaveFile() {
       {"Sign", &SignSave::Save, &SignSave::Load, &SignSave::Reset},
       Section<GemCrateSve>("GB"),
       Section<FastCrateSve>("FB"),
-      // "ZW"
-      // "PetBoss"
+      Section<ZWBossSve>("ZW"),
+      Section<PetBossFsve>("PetBoss"),
       Section<PetSve>("Pet"),
       Section<FarmSve>("Fa"),
       Section<MedalSve>("Medal"),
@@ -62,7 +62,7 @@ void WireSaveFile() {
       SaveDataModel::NumberSection("banTime", SaveDataModel::banTime),
       SaveDataModel::NumberSection("dstat", SaveDataModel::data_stat),
       Section<XianHunSve>("XianHun"),
-      // "XianHunBoss"
+      Section<XianHunBossSve>("XianHunBoss"),
       Section<TravelSve>("Travel"),
       Section<PetEquipSve>("PE"),
       {"SevenDay", &SevenDayGiftSve::Save, &SevenDayGiftSve::Load, &SevenDayGiftSve::Reset},
