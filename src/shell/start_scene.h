@@ -1,23 +1,19 @@
 #pragma once
 
-#include "core/view.h"
+#include "shell/views/agreement_panel.h"
 
 // The first scene: it asks once per installation for the agreement, then loads the main scene.
-class StartScene : public View {
+class StartScene : public AgreementPanel {
  public:
   static constexpr const char* kPath = "Scene/Start";
-  static constexpr const char* saveStr = "UserAgreement";
 
   static void GameStart();
-  static void OnClickUrl();
-  static void OnClickUserUrl();
-  static void OnClickYes();
-  static void OnClickNo();
   void SetScreen();
 
  private:
   void BindView(Binder& bind) override;
   void Start() override;
+  void OnAgreed() override { GameStart(); }
   void OnResize() override { SetScreen(); }
 
   Node* view = nullptr;

@@ -5,31 +5,37 @@
 
 REGISTER_BEHAVIOUR(UserAgreement);
 
+void AgreementPanel::OnClickUrl() { Ports::system->OpenLink(Setting("privacy_policy_link")); }
+void AgreementPanel::OnClickUserUrl() { Ports::system->OpenLink(Setting("user_agreement_link")); }
+
+void AgreementPanel::OnClickYes() {
+  Ports::preferences->SetInt(saveStr, 1);
+  OnAgreed();
+}
+
+void AgreementPanel::OnClickNo() { Ports::system->Quit(); }
+
+bool AgreementPanel::HasAgreed() { return Ports::preferences->GetInt(saveStr, 0) > 0; }
+
+void AgreementPanel::BindView(Binder& bind) {
+  bind("OnClickUrl", &OnClickUrl);
+  bind("OnClickUserUrl", &OnClickUserUrl);
+  bind("OnClickYes", &AgreementPanel::OnClickYes);
+  bind("OnClickNo", &OnClickNo);
+}
+
 UserAgreement& UserAgreement::Ist() {
   static CachedWindow<UserAgreement> window("UserAgreement", Layer::kTop);
   return window.Get();
 }
 
 bool UserAgreement::IsAgreement() {
-  if (Ports::preferences->GetInt(saveStr, 0) > 0) return true;
+  if (HasAgreed()) return true;
   ShowInFront();
   return false;
 }
 
-void UserAgreement::OnClickUrl() { Ports::system->OpenLink(Setting("privacy_policy_link")); }
-void UserAgreement::OnClickUserUrl() { Ports::system->OpenLink(Setting("user_agreement_link")); }
-
-void UserAgreement::OnClickYes() {
-  Ports::preferences->SetInt(saveStr, 1);
+void UserAgreement::OnAgreed() {
   Event_ok.Invoke();
   CloseView();
-}
-
-void UserAgreement::OnClickNo() { Ports::system->Quit(); }
-
-void UserAgreement::BindView(Binder& bind) {
-  bind("OnClickUrl", &OnClickUrl);
-  bind("OnClickUserUrl", &OnClickUserUrl);
-  bind("OnClickYes", &UserAgreement::OnClickYes);
-  bind("OnClickNo", &OnClickNo);
 }
