@@ -102,6 +102,8 @@ class System {
   virtual void SetClipboard(const std::string& text) = 0;
   virtual void KeepScreenAwake() = 0;
   virtual void Log(LogLevel level, std::string_view text) = 0;
+  // For good, even if the setting "engine_log" is 0.
+  virtual void SwitchLogOn() = 0;
   // A value of settings.json, numbers in decimal. Empty for an unknown key.
   virtual const std::string& Setting(std::string_view key) const = 0;
 };

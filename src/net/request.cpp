@@ -11,20 +11,15 @@
 
 namespace {
 
-// Characters of a reply that reach the log.
-constexpr size_t kLoggedLength = 2000;
-
 void Send(HttpRequest request, ReplyHandling handling) {
   std::string url = request.host + request.path;
   Ports::http->Send(std::move(request), [url, handling](const HttpReply& reply) {
-    const auto fail = [&](std::string_view error) {
-      LogWarning(url + ": " + std::string(FirstCharacters(error, kLoggedLength)));
+    const auto fail = [&](const std::string& error) {
+      LogWarning(url + ": " + error);
       if (handling.failed) handling.failed();
     };
     if (!reply.error.empty()) return fail(reply.error);
-    if (handling.logsReply) {
-      Log(url + "返回" + std::string(FirstCharacters(reply.body, kLoggedLength)));
-    }
+    if (handling.logsReply) Log(url + "返回" + reply.body);
     try {
       if (handling.read) handling.read(reply.body);
     } catch (const JsonError& error) {

@@ -1,6 +1,7 @@
 #include "net/switches.h"
 
 #include "config/config_manager.h"
+#include "engine/ports.h"
 #include "net/request.h"
 #include "net/server.h"
 #include "net/views/update_prompt.h"
@@ -40,6 +41,7 @@ void ConfigWeb::RecvData(const std::string& txt) {
                        {"ad", dropAdPlan}})) {
     return;
   }
+  if (Server::gm == 1) Ports::system->SwitchLogOn();
   const bool force = black > 0 || required > SaveDataModel::version;
   if (force || latest > SaveDataModel::version) ToUpdate::Show(ToUpdate::kNewVersion, force);
 }

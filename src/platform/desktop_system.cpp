@@ -41,6 +41,7 @@ void DesktopSystem::SetClipboard(const std::string& text) { SDL_SetClipboardText
 void DesktopSystem::KeepScreenAwake() { SDL_DisableScreenSaver(); }
 
 void DesktopSystem::Log(LogLevel level, std::string_view text) {
+  if (Setting("engine_log") == "0") return;
   // Server replies are logged, so a line may be huge or try to steer the terminal.
   constexpr size_t kLongestLine = 2000;
   std::string line(FirstCharacters(text, kLongestLine));

@@ -25,6 +25,7 @@ class DesktopSystem : public System {
   void KeepScreenAwake() override;
   // To standard error, one line each.
   void Log(LogLevel level, std::string_view text) override;
+  void SwitchLogOn() override { settings_["engine_log"] = "1"; }
   const std::string& Setting(std::string_view key) const override;
 
  private:
