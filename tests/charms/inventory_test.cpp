@@ -104,7 +104,8 @@ TYPED_TEST(Charms, TheSaveKeepsABagfulAndEverythingWorn) {
 TEST(CharmsAndTheHero, TheTotalsFollowEachChangeAndSurviveARestart) {
   const Installation installation;
   installation.Run([&](Game& game) {
-    StartFromSave(game, R"("Hero":{"data":{"lv":150}},"Goods":{"list":[{"i":30,"n":9},{"i":31,"n":9}]})");
+    StartFromSave(game,
+                  R"("Hero":{"data":{"lv":150}},"Goods":{"list":[{"i":30,"n":9},{"i":31,"n":9}]})");
     const HeroVo& hero = *HeroMould::Ist().data;
     int last = hero.mhp;
     const auto rose = [&] { return std::exchange(last, hero.mhp) < hero.mhp; };
