@@ -17,6 +17,7 @@ void PetItem::BindView(Binder& bind) {
 void PetItem::SetData(std::shared_ptr<PetBagVo> pet) {
   vo = std::move(pet);
   flag->SetActive(vo && vo->pos == PET_POS::use);
+  nameTxt->SetActive(vo != nullptr);
   if (!vo) {
     nameTxt->SetText("");
     colorBg->SetSprite("Goods/0");
