@@ -1,5 +1,7 @@
 #include "core/views/show_icon.h"
 
+#include "core/views/numbered_sprite.h"
+
 REGISTER_BEHAVIOUR(ShowIcon);
 
 void ShowIcon::BindView(Binder& bind) {
@@ -10,6 +12,6 @@ void ShowIcon::BindView(Binder& bind) {
 
 void ShowIcon::SetData(int icon, int color) {
   stren->SetText("");
-  colorBg->SetSprite("Goods/color_" + std::to_string(color));
-  pic->SetSprite("Goods/" + std::to_string(icon));
+  SetNumberedSprite(*colorBg, "Goods/color_", color);
+  SetNumberedSprite(*pic, "Goods/", icon);
 }
