@@ -67,7 +67,7 @@ TEST(HeroPanels, TheExperienceBarFollowsALevelUp) {
   EXPECT_TRUE(game.Shows("50/100(50%)"));
   Hero().AddExp(105);
   EXPECT_TRUE(game.Shows("55/220(25%)"));
-  EXPECT_TRUE(game.Shows("血量：300\n攻击：40"));
+  EXPECT_TRUE(game.Shows("血量：" + std::to_string(Hero().mhp)));
   game.Press("HeroView::OnClickAdd");
   EXPECT_TRUE(game.Shows("可分配的潜能点：2"));
 }

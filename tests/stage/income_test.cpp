@@ -38,11 +38,11 @@ TEST(Income, ShortSpansArePaidAtOnceOrCarryOver) {
     EXPECT_EQ(CollectAfter(tooShort), 0);
     EXPECT_EQ(Ladder().ts, TimerModel::NowTime() - tooShort);
   }
+  // A hero of level 1 is spared the window.
+  EXPECT_EQ(CollectAfter(100000), 1260);
+  EXPECT_FALSE(game.Shows("挂机时间"));
   StatusMould::Set_exp_rate(60);
   EXPECT_EQ(CollectAfter(100), 44);
-  // A hero of level 1 is spared the window.
-  EXPECT_EQ(CollectAfter(100000), 1575);
-  EXPECT_FALSE(game.Shows("挂机时间"));
 }
 
 TEST(Income, TheLongestPaidAbsenceGrowsWithTheStage) {
@@ -99,7 +99,6 @@ TEST(Buff, AVideoExtendsItUpToTheLimit) {
   EXPECT_EQ(StatusMould::exp_rate_time, end + 10800);
   game.Press("BattleView::OnClickTip");
   EXPECT_TRUE(game.Shows("挂机经验：26/分钟"));
-  game.Tap({0, 300});
   game.Press("BattleView::OnClick_Ad");
   EXPECT_TRUE(game.Shows("BUFF时间已叠加到上限！"));
 }

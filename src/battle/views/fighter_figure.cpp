@@ -15,6 +15,8 @@ REGISTER_BEHAVIOUR(MonsterMono);
 namespace {
 
 constexpr Vec2 kMirrored{-1, 1};
+constexpr Vec2 kCriticalScale{1.3F, 1.3F};
+constexpr float kMissAlpha = 0.3F;
 constexpr float kBossScale = 1.15F;
 
 // By BATTLE_ACTION. An empty name is an action that such a figure lacks.
@@ -89,10 +91,15 @@ void MonsterMono::PlayAction(BATTLE_ACTION action) {
 void MonsterMono::Hit(const DemageVo& result) {
   hurtShow->AddHurt(result);
   if (result.type == NumberType::AddHp || result.type == NumberType::Fs) return;
-  ResourceManager::Load(ResourceType::Skill, vo.kind == UNIT_KIND::monster ? "0" : "1", *skill);
-  reaction->Play(result.type == NumberType::Miss   ? "dodge"
-                 : result.type == NumberType::Crit ? "reel"
-                                                   : "flinch");
+  const char* number = vo.kind == UNIT_KIND::monster ? "0" : "1";
+  auto& effect = ResourceManager::Load<SkillMono>(ResourceType::Skill, number, *skill);
+  if (result.type == NumberType::Miss) {
+    effect.gameObject().SetAlpha(kMissAlpha);
+    return reaction->Play("dodge");
+  }
+  const bool critical = result.type == NumberType::Crit;
+  if (critical) effect.gameObject().SetScale(kCriticalScale);
+  reaction->Play(critical ? "reel" : "flinch");
 }
 
 void MonsterMono::Dead() {
