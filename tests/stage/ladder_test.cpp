@@ -31,8 +31,12 @@ TEST(Monsters, GrowWithTheirLevel) {
   EXPECT_EQ(Stats(Ladder().NewMon()), (std::array{179, 23, 3, 2}));
   EXPECT_EQ(Stats(Ladder().NewBoss()), (std::array{275, 35, 4, 3}));
   EXPECT_EQ(Stats(MakeBoss(MON_TYPE::stageBoss, 100)), (std::array{3987, 777, 227, 151}));
-  for (const auto& [level, attack] : {std::pair{125, 965}, {126, 1290}, {2999, 142520},
-                                      {3000, 150070}, {3001, 157625}, {5000, 400100}}) {
+  for (const auto& [level, attack] : {std::pair{125, 965},
+                                      {126, 1290},
+                                      {2999, 142520},
+                                      {3000, 150070},
+                                      {3001, 157625},
+                                      {5000, 400100}}) {
     EXPECT_EQ(MakeBoss(MON_TYPE::petDungeon, level).atk, attack) << level;
   }
 }
