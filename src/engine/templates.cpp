@@ -27,6 +27,8 @@ struct Piece {
   std::vector<Piece*> children;
   std::string behaviourName;
   std::vector<Handler> handlers;
+  // Fields that point at a node elsewhere, which may not be built yet.
+  std::vector<std::pair<std::string, Node**>> references;
   // The behaviour that holds this node as a field.
   const Piece* owner = nullptr;
   bool idUsed = false;
@@ -58,10 +60,8 @@ class PieceBinder : public Binder {
     piece_.attributes.Read(name, value);
   }
   void Option(std::string_view name, Node*& value) override {
-    std::string id;
-    if (!piece_.attributes.Read(name, id)) return;
-    for (const Piece* top = &piece_; top && !value; top = top->parent) value = FindBelow(*top, id);
-    if (!value) Fail(id, "is missing");
+    if (std::string id; piece_.attributes.Read(name, id))
+      piece_.references.emplace_back(id, &value);
   }
 
  private:
@@ -137,10 +137,18 @@ void ConnectTap(Piece& piece) {
   piece.attributes.element.Fail("unknown handler " + tap);
 }
 
+void ConnectReferences(const Piece& piece) {
+  for (const auto& [id, field] : piece.references) {
+    for (const Piece* top = &piece; top && !*field; top = top->parent) *field = FindBelow(*top, id);
+    if (!*field) piece.attributes.element.Fail("there is no node " + id);
+  }
+}
+
 class Builder {
  public:
   std::unique_ptr<Node> BuildTemplate(const Element& root) {
     std::unique_ptr<Node> node = Build(root, nullptr);
+    for (const Piece& piece : pieces_) ConnectReferences(piece);
     for (Piece& piece : pieces_) {
       ConnectTap(piece);
       piece.attributes.RequireAllRead();

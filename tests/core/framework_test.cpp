@@ -29,7 +29,8 @@ struct Listener {
 TEST(Events, RemovingTakesTheLastEqualSubscriptionOfThatObjectOnly) {
   Listener listener;
   Listener other;
-  for (const auto method : {&Listener::A, &Listener::B, &Listener::A}) listener.event.Add(&listener, method);
+  for (const auto method : {&Listener::A, &Listener::B, &Listener::A})
+    listener.event.Add(&listener, method);
   listener.event.Remove(&other, &Listener::A);
   EXPECT_EQ(listener.Raise(), "aba");
   listener.event.Remove(&listener, &Listener::A);
@@ -82,9 +83,12 @@ TEST(Timers, DelaysFireOnceNewestFirstAndMayBeCancelledFromAnyHandler) {
 
 TEST(Timers, DurationsRead) {
   const std::tuple<int64_t, const char*, const char*, const char*> cases[] = {
-      {-1, "00:00", "00分00秒", "00分00秒"},  {0, "00:00", "0秒", "0秒"},
-      {120, "2:0", "2分", "2分0秒"},          {3600, "1:0", "1小时", "1小时0分"},
-      {3605, "1:0", "1小时5秒", "1小时0分"},  {86460, "1d:0", "1天0小时1分", "24小时1分"},
+      {-1, "00:00", "00分00秒", "00分00秒"},
+      {0, "00:00", "0秒", "0秒"},
+      {120, "2:0", "2分", "2分0秒"},
+      {3600, "1:0", "1小时", "1小时0分"},
+      {3605, "1:0", "1小时5秒", "1小时0分"},
+      {86460, "1d:0", "1天0小时1分", "24小时1分"},
       {90000, "1d:1", "1天1小时", "25小时0分"},
   };
   for (const auto& [seconds, brief, shown, hoursAndMinutes] : cases) {

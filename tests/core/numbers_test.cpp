@@ -23,12 +23,12 @@ TEST(Numbers, ConversionsAndSumsStopAtTheLimits) {
 
 TEST(Growth, TheCurvesMatchToTheUnit) {
   const std::tuple<int64_t (*)(int), int, int64_t> cases[] = {
-      {GD::Exp, 0, 0},           {GD::Exp, 9, 3030},         {GD::Exp, 10, 3840},
-      {GD::Exp, 20, 9832},       {GD::Exp, 50, 51557},       {GD::Exp, 100, 354411},
-      {GD::Exp, 300, 148000000}, {GD::Exp, 301, 153000000},  {GD::RingExp, 36, 400},
-      {GD::RingExp, 37, 410},    {GD::RingExp, 50, 565},     {GD::RingExp, 100, 1943},
-      {GD::PetExp, 99, 304},     {GD::PetExp, 100, 756},     {GD::PetExp, 109, 778},
-      {GD::PetExp, 110, 852},    {GD::XianHunExp, 50, 515},  {GD::PetEquipExp, 50, 1031},
+      {GD::Exp, 0, 0},           {GD::Exp, 9, 3030},        {GD::Exp, 10, 3840},
+      {GD::Exp, 20, 9832},       {GD::Exp, 50, 51557},      {GD::Exp, 100, 354411},
+      {GD::Exp, 300, 148000000}, {GD::Exp, 301, 153000000}, {GD::RingExp, 36, 400},
+      {GD::RingExp, 37, 410},    {GD::RingExp, 50, 565},    {GD::RingExp, 100, 1943},
+      {GD::PetExp, 99, 304},     {GD::PetExp, 100, 756},    {GD::PetExp, 109, 778},
+      {GD::PetExp, 110, 852},    {GD::XianHunExp, 50, 515}, {GD::PetEquipExp, 50, 1031},
   };
   for (const auto& [curve, level, expected] : cases) EXPECT_EQ(curve(level), expected) << level;
   EXPECT_EQ(GD::MedalExp(9), 100);
@@ -37,10 +37,10 @@ TEST(Growth, TheCurvesMatchToTheUnit) {
 
 TEST(NumberTexts, LargeCountsAreShortened) {
   const std::pair<int64_t, const char*> cases[] = {
-      {100000, "100000"},      {100001, "10万"},        {123456, "12.3万"},
-      {155550, "15.6万"},      {101500, "10.2万"},      {999999, "100万"},
-      {1000000000, "100000万"}, {1000000001, "10亿"},    {1050000000, "10.5亿"},
-      {10000000000, "100亿"},  {-5000000, "-5000000"},
+      {100000, "100000"},       {100001, "10万"},       {123456, "12.3万"},
+      {155550, "15.6万"},       {101500, "10.2万"},     {999999, "100万"},
+      {1000000000, "100000万"}, {1000000001, "10亿"},   {1050000000, "10.5亿"},
+      {10000000000, "100亿"},   {-5000000, "-5000000"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(NumberUtil::Wan(value), text);
   EXPECT_EQ(NumberUtil::Percent(625), "6.3");

@@ -12,7 +12,8 @@ TEST(Renderer, DrawingOnlyWhatChangedGivesTheSamePictureAsDrawingEverything) {
   installation.setup.options.size = PixelSize{270, 480};
   Game game(installation);
   ExtraAssets assets;
-  Node& stack = assets.Show(R"(<Node><Node size="200" fill="#f00"/><Node size="300 100" fill="#00f8"/>
+  Node& stack =
+      assets.Show(R"(<Node><Node size="200" fill="#f00"/><Node size="300 100" fill="#00f8"/>
       <Figure skeleton="Hero/girl/M" play="walk" pos="100 0"/></Node>)");
   for (int frame = 0; frame < 60; ++frame) {
     if (frame % 20 == 0) MessageModel::Show("提示");

@@ -60,7 +60,8 @@ TEST_F(Scene, AllWakeBeforeAnyIsEnabledAndAHiddenOneWaitsUntilShown) {
   EXPECT_THAT(TakeCalls(), ElementsAre("b disabled", "a disabled"));
   root.SetActive(true);
   game.Frame();
-  EXPECT_THAT(TakeCalls(), ElementsAre("c wakes", "b enabled", "c enabled", "a enabled", "c starts"));
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("c wakes", "b enabled", "c enabled", "a enabled", "c starts"));
 }
 
 TEST_F(Scene, AWindowMayDestroyItselfAndItsDelayedCallsDieWithIt) {

@@ -60,7 +60,8 @@ TEST(Programs, TheDriverAnswersEveryLineAndSaysWhenTheGameHasQuit) {
   EXPECT_EQ(agree["handler"].AsString(), "StartScene::OnClickYes");
   EXPECT_EQ(agree["label"].AsString(), "同意");
   EXPECT_EQ(agree["rect"].Items().size(), 4U);
-  for (const size_t refused : {1U, 2U, 3U}) EXPECT_THAT(lines[refused], HasSubstr(R"("ok":false,"error")"));
+  for (const size_t refused : {1U, 2U, 3U})
+    EXPECT_THAT(lines[refused], HasSubstr(R"("ok":false,"error")"));
   EXPECT_EQ(lines[4], R"({"ok":true})");
   EXPECT_THAT(installation.Read("a.png"), testing::StartsWith("\x89PNG"));
   EXPECT_EQ(lines[5], R"({"ok":true,"quit":true})");
