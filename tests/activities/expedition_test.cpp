@@ -38,6 +38,7 @@ TEST(Expedition, FinishesAcrossARestartAndPaysOnce) {
   installation.Run([](Game& game) {
     PressStart(game);
     game.Wait(1.1);
+    game.Press("OffView::CloseView");
     OpenExpedition(game);
     EXPECT_TRUE(game.Shows("已探险完成"));
     game.Press(kClaim);

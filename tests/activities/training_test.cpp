@@ -47,6 +47,8 @@ TEST(Training, FinishesAcrossARestartAndPaysFiveStacks) {
   installation.setup.clock += 700;
   installation.Run([](Game& game) {
     PressStart(game);
+    game.Wait(1.1);
+    game.Press("OffView::CloseView");
     OpenTraining(game);
     EXPECT_TRUE(game.Shows("已完成"));
     game.Wait(1.1);
@@ -99,6 +101,7 @@ TEST(Training, TheCountdownCatchesUpAfterTimeInTheBackgroundAndEndsWithTheWindow
   game.Press(kStart);
   game.Away(330);
   EXPECT_TRUE(game.Shows("正在历练:4分"));
+  game.TryPress("OffView::CloseView");
   game.Press("Travel2View::CloseView");
   EXPECT_EQ(TimerModel::Timer(1000).Event_Time.Count(), listeners);
 }
