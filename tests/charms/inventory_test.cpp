@@ -103,9 +103,14 @@ TYPED_TEST(Charms, TheSaveKeepsABagfulAndEverythingWorn) {
 
 TEST(CharmsAndTheHero, TheTotalsFollowEachChangeAndSurviveARestart) {
   const Installation installation;
-  installation.Run([&](Game& game) {
+  // A loaded game counts the blank pet record, so both runs that are compared load a full save.
+  installation.Run([](Game& game) {
     StartFromSave(game,
                   R"("Hero":{"data":{"lv":150}},"Goods":{"list":[{"i":30,"n":9},{"i":31,"n":9}]})");
+    SaveNow();
+  });
+  installation.Run([&](Game& game) {
+    PressStart(game);
     const HeroVo& hero = *HeroMould::Ist().data;
     int last = hero.mhp;
     const auto rose = [&] { return std::exchange(last, hero.mhp) < hero.mhp; };
