@@ -1,7 +1,6 @@
 #include "activities/views/seven_day_window.h"
 
 #include "items/views/reward_cell.h"
-#include "relics/relic.h"
 
 REGISTER_BEHAVIOUR(SevenDayGiftItem);
 REGISTER_BEHAVIOUR(SevenDayGiftView);
@@ -14,5 +13,6 @@ void SevenDayGiftItem::BindView(Binder& bind) {
 void SevenDayGiftItem::ShowGift() {
   const MixVo gift = SevenDayGiftMould::ShowReward(day);
   goods->SetData(gift);
-  caption_->SetText(gift.pevo ? gift.pevo->GetName() : gift.Name());
+  // A relic's cell already carries its name.
+  caption_->SetText(gift.pevo ? "圣物" : gift.Name());
 }
