@@ -11,7 +11,6 @@
 REGISTER_BEHAVIOUR(GemCrate);
 REGISTER_BEHAVIOUR(BattleCrate);
 REGISTER_BEHAVIOUR(FastCrateButton);
-REGISTER_BEHAVIOUR(FastCrateWindow);
 
 namespace {
 

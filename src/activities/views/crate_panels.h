@@ -60,6 +60,3 @@ class FastCrateButton : public View {
   Node* badge_ = nullptr;
   Text* countTxt_ = nullptr;
 };
-
-// Only the frame round a BattleCrate.
-class FastCrateWindow : public View {};
