@@ -84,7 +84,10 @@ TEST(GemCrate, OnlyAWatchedVideoPaysAndThenBothButtonsPause) {
 TEST(FastCrates, ArriveEveryTwoHoursUpToTen) {
   const struct {
     int held, hoursAway, crates, secondsToNext;
-  } cases[] = {{4, 1, 4, 3600}, {4, 7, 7, 3600}, {4, 24, 10, 7200}, {10, 3, 10, 7200},
+  } cases[] = {{4, 1, 4, 3600},
+               {4, 7, 7, 3600},
+               {4, 24, 10, 7200},
+               {10, 3, 10, 7200},
                {INT_MAX, 3, 10, 7200}};
   Game game;
   StartAtLevel(game, 1);
@@ -103,17 +106,18 @@ TEST(FastCrates, ArriveEveryTwoHoursUpToTen) {
 TEST(FastCrates, PayHalfAnHourOfIncomeOrThriceThatAfterAVideo) {
   Game game;
   StartAtLevel(game, 20, R"("FB":{"n":2,"ct":1798257600,"ts":0})");
+  MonMould::Ist().stone = 2;
   const int ironBefore = GameMould::Ist().stone.Num();
   game.Press("FastCrateButton::OnClick");
   EXPECT_TRUE(game.Shows("灵匣数量：2 / 10"));
   game.Press("BattleCrate::OnClick");
-  EXPECT_EQ(GameMould::Ist().stone.Num() - ironBefore, 30 * MonMould::Ist().stone);
+  EXPECT_EQ(GameMould::Ist().stone.Num() - ironBefore, 60);
   game.Press("OffView::CloseView");
   game.Wait(117);
   EXPECT_FALSE(FastCrateMould::Get_Reward_FB(1));
   game.Wait(4);
 
-  game.Press("FastCrateWindow::CloseView");
+  game.Press("View::CloseView");
   game.Press("MainWin::OnClickGemCrate");
   game.Press("BattleCrate::OnClickAd");
   game.Wait(kVideoSeconds);
