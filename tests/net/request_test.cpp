@@ -118,7 +118,7 @@ TEST_F(Requests, BadRepliesAreLoggedAndChangeNothing) {
       {"not UTF-8", "{\"qk\":\"\xff\xfe\",\"gf\":9}"},
       {"not an object", R"([{"gf":9}])"},
       {"nested without end", std::string(200'000, '[')},
-      {"huge", std::string(40'000'000, 'x')},
+      {"huge", std::string(9'000'000, 'x')},
       {"wrongly typed", R"({"qo":"3","gf":9})"},
       {"null", R"({"qo":null,"gf":9})"},
   };

@@ -88,7 +88,11 @@ LoopbackServer::LoopbackServer(Installation& installation) : state_(std::make_un
   });
   // An idle connection would hold up the end of the test.
   server.set_keep_alive_max_count(1);
+  socket_t listener = -1;
+  server.set_socket_options([&listener](socket_t socket) { listener = socket; });
   const int port = server.bind_to_any_port("127.0.0.1");
+  // The library's queue of five drops connections that come at once, and they retry a second later.
+  listen(listener, SOMAXCONN);
   installation.settings["game_server"] = "http://127.0.0.1:" + std::to_string(port);
   state_->thread = std::thread([&server] { server.listen_after_bind(); });
   while (port > 0 && !server.is_running()) std::this_thread::yield();
