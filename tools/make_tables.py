@@ -51,6 +51,11 @@ def along(points, x):
     return points[-1][1]
 
 
+def late_bloom(step, last_step, per_step, surge, steepness):
+    """An even gain with each step, and on top of it a surge that comes mostly with the last few."""
+    return per_step * step + surge * (step / last_step) ** steepness
+
+
 def quality_weights(chances, x, commonest):
     """Weights that sum to WHOLE. `chances` holds a line of percentages for each better quality;
     the quality `commonest` takes what they leave."""
@@ -105,24 +110,27 @@ def forge_table():
 
 
 def star_table():
-    bonus_linear, bonus_square = 3, 0.36  # Percent of the item's base stats: +696 % at the top.
+    top_star = 40
+    bonus = {"per_step": 2, "surge": 180, "steepness": 5.5}  # Percent of the item's base stats.
     cost_base, cost_scale, cost_growth = 16, 4, 1.85  # About 54 000 gems for a whole slot.
     return [{"id": star,
-             "per": round(bonus_linear * star + bonus_square * star ** 2) * PERCENT,
+             "per": round(late_bloom(star, top_star, **bonus)) * PERCENT,
              "cost": tidy(cost_base + cost_scale * star ** cost_growth)}
-            for star in range(1, 41)]
+            for star in range(1, top_star + 1)]
 
 
 def equipment_skill_table():
+    """Late bosses dodge, strike critically or stun 60 % of the time. At level 5 a skill cancels
+    each of these, so that no boss is a wall much higher than its neighbours."""
     percent_by_level = [
-        (8, 16, 24, 32, 40),  # hit: late bosses dodge 60 % of blows
-        (20, 40, 60, 80, 100),  # critical damage
-        (6, 12, 18, 24, 30),  # critical resistance
-        (8, 16, 24, 32, 40),  # armour piercing
-        (6, 12, 18, 24, 30),  # stun resistance
+        (20, 30, 40, 50, 60),  # hit
+        (10, 20, 30, 40, 50),  # critical damage
+        (20, 30, 40, 50, 60),  # critical resistance
+        (5, 10, 15, 20, 25),  # armour piercing
+        (20, 30, 40, 50, 60),  # stun resistance
         (10, 15, 20, 25, 30),  # self-heal
-        (5, 10, 15, 20, 25),  # combo
-        (4, 8, 12, 16, 20),  # thorns
+        (4, 8, 12, 16, 20),  # combo
+        (2, 4, 6, 8, 10),  # thorns
     ]
     return [{"id": skill, "level": level, "per": percent * PERCENT}
             for skill, percents in enumerate(percent_by_level, 1)
@@ -131,7 +139,7 @@ def equipment_skill_table():
 
 def war_pattern_table():
     top_quality, qualities_per_colour = 20, 4
-    rate_linear, rate_square = 12, 0.9  # Percent of the level's stats: +600 % at the top.
+    rate = {"per_step": 4, "surge": 120, "steepness": 5}  # Percent of the level's stats.
     # Fragments. A new game holds ten, which create the first pattern.
     cost_base, cost_linear, cost_square = 10, 2, 0.7
     bonus_per_quality = {  # type: ten-thousandths gained with each quality step
@@ -144,7 +152,7 @@ def war_pattern_table():
     }
     return [{**{field: step * (quality + 1) for field, step in bonuses.items()},
              "type": kind, "qua": quality, "color": 1 + quality // qualities_per_colour,
-             "rate": round(rate_linear * quality + rate_square * quality ** 2) * PERCENT,
+             "rate": round(late_bloom(quality, top_quality, **rate)) * PERCENT,
              "stid": FIRST_FRAGMENT + kind - 1,
              "snum": tidy(cost_base + cost_linear * quality + cost_square * quality ** 2)}
             for kind, bonuses in bonus_per_quality.items()
@@ -152,13 +160,14 @@ def war_pattern_table():
 
 
 def pet_star_table():
+    top_star = 100
     cost_base, cost_square = 100, 45  # Pills to leave a star: 15 million for all of them.
     # Strength is split over the four stats in the proportions that every fighter has.
-    strength_linear, strength_scale, strength_growth = 30, 0.85, 2.5
+    strength_curve = {"per_step": 40, "surge": 18000, "steepness": 6}
     shares = {"atk": 0.5, "def": 0.15, "mhp": 2.5, "spe": 0.1}
     rows = []
-    for star in range(1, 101):
-        strength = strength_linear * star + strength_scale * star ** strength_growth
+    for star in range(1, top_star + 1):
+        strength = late_bloom(star, top_star, **strength_curve)
         rows.append({"star": star, "exp": tidy(cost_base + cost_square * star ** 2, 3),
                      **{stat: round(strength * share) for stat, share in shares.items()}})
     return rows
@@ -190,7 +199,7 @@ def pet_dungeon_table():
 
 def war_pattern_boss_table():
     opens_at = 80
-    crystals_first, crystals_per_level = 200, 9  # Six patterns take 5.4 million.
+    crystals_first, crystals_per_level = 200, 8  # Six patterns take 5.4 million.
     fragments = [(80, 2), (130, 3), (170, 4), (210, 5), (260, 6)]  # (hero level, count)
     return [{**band, "zwsp": int(along(fragments, band["level"])),
              "zwsj": crystals_first + crystals_per_level * (band["level"] - opens_at)}
