@@ -111,7 +111,7 @@ def forge_table():
 
 def star_table():
     top_star = 40
-    bonus = {"per_step": 2, "surge": 180, "steepness": 5.5}  # Percent of the item's base stats.
+    bonus = {"per_step": 1, "surge": 200, "steepness": 7}  # Percent of the item's base stats.
     cost_base, cost_scale, cost_growth = 16, 4, 1.85  # About 54 000 gems for a whole slot.
     return [{"id": star,
              "per": round(late_bloom(star, top_star, **bonus)) * PERCENT,
@@ -138,24 +138,34 @@ def equipment_skill_table():
 
 
 def war_pattern_table():
-    top_quality, qualities_per_colour = 20, 4
-    rate = {"per_step": 4, "surge": 120, "steepness": 5}  # Percent of the level's stats.
+    """Many small steps, so that one is never far off. The late strength is mostly damage dealt,
+    which is added to the 60 % that some bosses are spared and so wears their walls down. Damage
+    spared would make the walls of the hard hitters higher, and no pattern gives it."""
+    top_quality, qualities_per_colour = 40, 8
+    steepness = 3
+    rate_per_step, rate_surge = 1, 40  # Percent of the level's stats.
     # Fragments. A new game holds ten, which create the first pattern.
-    cost_base, cost_linear, cost_square = 10, 2, 0.7
-    bonus_per_quality = {  # type: ten-thousandths gained with each quality step
-        1: {"atk_per": 150},
-        2: {"mhp_per": 150, "def_per": 150},
-        3: {"spe_per": 100, "sb": 50},
-        4: {"hurt_add": 100, "bj": 80},
-        5: {"hurt_add": 50, "jh": 50},
-        6: {"hurt_rec": 60, "fj": 80},
+    cost_base, cost_per_quality = 10, 1.5
+    bonuses = {  # type: {attribute: (percent with each step, percent of surge)}
+        1: {"atk_per": (0.3, 10)},
+        2: {"mhp_per": (0.3, 10), "def_per": (0.3, 10)},
+        3: {"spe_per": (0.5, 0), "sb": (0.2, 0)},
+        4: {"hurt_add": (0.5, 60), "bj": (0.3, 0)},
+        5: {"hurt_add": (0.5, 60), "jh": (0.3, 0)},
+        6: {"mhp_per": (0.2, 0), "fj": (0.3, 0)},
     }
-    return [{**{field: step * (quality + 1) for field, step in bonuses.items()},
+
+    def bonus(quality, per_step, surge):
+        percent = late_bloom(quality + 1, top_quality + 1, per_step, surge, steepness)
+        return round(percent * 10) * PERCENT // 10  # The windows show one decimal.
+
+    return [{**{field: bonus(quality, *curve) for field, curve in curves.items()},
              "type": kind, "qua": quality, "color": 1 + quality // qualities_per_colour,
-             "rate": round(late_bloom(quality, top_quality, **rate)) * PERCENT,
+             "rate": round(late_bloom(quality, top_quality, rate_per_step, rate_surge,
+                                      steepness)) * PERCENT,
              "stid": FIRST_FRAGMENT + kind - 1,
-             "snum": tidy(cost_base + cost_linear * quality + cost_square * quality ** 2)}
-            for kind, bonuses in bonus_per_quality.items()
+             "snum": tidy(cost_base + cost_per_quality * quality)}
+            for kind, curves in bonuses.items()
             for quality in range(top_quality + 1)]
 
 
@@ -163,7 +173,7 @@ def pet_star_table():
     top_star = 100
     cost_base, cost_square = 100, 45  # Pills to leave a star: 15 million for all of them.
     # Strength is split over the four stats in the proportions that every fighter has.
-    strength_curve = {"per_step": 40, "surge": 18000, "steepness": 6}
+    strength_curve = {"per_step": 20, "surge": 20000, "steepness": 6}
     shares = {"atk": 0.5, "def": 0.15, "mhp": 2.5, "spe": 0.1}
     rows = []
     for star in range(1, top_star + 1):
@@ -175,13 +185,13 @@ def pet_star_table():
 
 def spirit_field_table():
     top_level = 40
-    herbs_base, herbs_square = 95, 25  # An hour.
+    herbs_first, herbs_growth = 120, 1.15  # An hour.
     store_hours = 12  # A night's growth fits. The store must stay below 500 000.
     gold_first, gold_growth = 500, 2.4
     boss_base, boss_square = 18, 2.3  # The last challenge matches stage 3500.
     rows = []
     for level in range(1, top_level + 1):
-        herbs = tidy(herbs_base + herbs_square * level ** 2)
+        herbs = tidy(herbs_first * herbs_growth ** (level - 1))
         rows.append({"level": level, "star": 0, "gold": tidy(gold_first * level ** gold_growth),
                      "exp": herbs, "lim": herbs * store_hours,
                      "diff": tidy(boss_base + boss_square * level ** 2)})
@@ -199,17 +209,17 @@ def pet_dungeon_table():
 
 def war_pattern_boss_table():
     opens_at = 80
-    crystals_first, crystals_per_level = 200, 8  # Six patterns take 5.4 million.
-    fragments = [(80, 2), (130, 3), (170, 4), (210, 5), (260, 6)]  # (hero level, count)
+    crystals_first, crystals_growth = 50, 1.024  # Six patterns take 5.4 million.
+    fragments = [(80, 2), (160, 3), (190, 4), (220, 5), (260, 6)]  # (hero level, count)
     return [{**band, "zwsp": int(along(fragments, band["level"])),
-             "zwsj": crystals_first + crystals_per_level * (band["level"] - opens_at)}
+             "zwsj": tidy(crystals_first * crystals_growth ** (band["level"] - opens_at))}
             for band in dungeon_bands(opens_at)]
 
 
 def beast_dungeon_table():
     opens_at = 150
-    pills_first, pills_per_level = 1500, 50
-    souls = [(150, 2), (190, 3), (250, 4)]  # (hero level, count)
+    pills_first, pills_growth = 200, 1.035
+    souls = [(150, 1), (190, 2), (220, 3), (260, 4)]  # (hero level, count)
     chances = {  # quality: (hero level, percent)
         2: [(150, 30), (290, 24)],
         3: [(150, 16), (290, 28)],
@@ -217,7 +227,7 @@ def beast_dungeon_table():
         5: [(150, 3), (290, 12)],
         6: [(150, 1), (290, 5)],
     }
-    return [{**band, "exp": pills_first + pills_per_level * (band["level"] - opens_at),
+    return [{**band, "exp": tidy(pills_first * pills_growth ** (band["level"] - opens_at)),
              "num": int(along(souls, band["level"])), **quality_weights(chances, band["level"], 1)}
             for band in dungeon_bands(opens_at)]
 
