@@ -1,4 +1,4 @@
-// The two programs, started as a person or a script would.
+// The programs, started as a person or a script would.
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -19,6 +19,13 @@ int Shell(const Installation& installation, const std::string& command) {
                            "':$PATH && " + command + " >out 2>err";
   const int status = std::system(line.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> PrintedLines(const Installation& installation) {
+  std::istringstream out(installation.Read("out"));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(out, line);) lines.push_back(line);
+  return lines;
 }
 
 TEST(Programs, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
@@ -52,9 +59,7 @@ TEST(Programs, TheDriverAnswersEveryLineAndSaysWhenTheGameHasQuit) {
                      "press StartScene::OnClickNo\n");
   ASSERT_EQ(Shell(installation, "drive --data new --size 180x320 <script"), 0);
 
-  std::istringstream out(installation.Read("out"));
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(out, line);) lines.push_back(line);
+  const std::vector<std::string> lines = PrintedLines(installation);
   ASSERT_EQ(lines.size(), 6U);
   const Json agree = Json::Parse(lines[0])["controls"].Items().back();
   EXPECT_EQ(agree["handler"].AsString(), "StartScene::OnClickYes");
@@ -65,6 +70,29 @@ TEST(Programs, TheDriverAnswersEveryLineAndSaysWhenTheGameHasQuit) {
   EXPECT_EQ(lines[4], R"({"ok":true})");
   EXPECT_THAT(installation.Read("a.png"), testing::StartsWith("\x89PNG"));
   EXPECT_EQ(lines[5], R"({"ok":true,"quit":true})");
+}
+
+TEST(Programs, TheFirstDaysOfACampaignKeepThePlayerBusyAndClimbing) {
+  const Installation installation;
+  ASSERT_EQ(Shell(installation, "campaign --days 10 --seed 1"), 0) << installation.Read("err");
+  std::vector<Json> days;
+  for (const std::string& line : PrintedLines(installation)) days.push_back(Json::Parse(line));
+  ASSERT_EQ(days.size(), 10U);
+
+  const Json firstVisit = days[0]["first_visit"];
+  EXPECT_GE(firstVisit["tasks"].AsInt(), 5);
+  EXPECT_GE(firstVisit["forge_table"].AsInt(), 2);
+  EXPECT_GT(firstVisit["stage"].AsInt(), 10);
+  EXPECT_GE(days[0]["level"].AsInt(), 10);
+  EXPECT_GT(days[2]["gems_from_tasks"].AsInt(), days[2]["gems_earned"].AsInt() / 2);
+
+  EXPECT_EQ(days[9]["day"].AsInt(), 10);
+  EXPECT_GE(days[9]["level"].AsInt(), 50);
+  EXPECT_GT(days[9]["stage"].AsInt(), days[4]["stage"].AsInt());
+  for (const char* upgrade : {"stars", "refines", "pet_level", "pet_star", "relic_levels"}) {
+    EXPECT_GT(days[9]["upgrades"][upgrade].AsInt(), days[4]["upgrades"][upgrade].AsInt())
+        << upgrade;
+  }
 }
 
 }  // namespace
