@@ -125,10 +125,11 @@ float Animated::NormalizedTime() const {
   return playing_ ? static_cast<float>((Engine::GameTime() - startedAt_) / playing_->length) : 0;
 }
 
-std::vector<Pose> Animated::Sample(size_t targets) const {
+std::vector<Pose> Animated::Sample(size_t targets, float posesPerSecond) const {
   std::vector<Pose> poses(targets);
   if (const auto [clip, time] = Now(); clip) {
-    for (const Curve& curve : clip->curves) curve.Apply(time, poses[curve.target]);
+    const float step = std::round(time * posesPerSecond) / posesPerSecond;
+    for (const Curve& curve : clip->curves) curve.Apply(step, poses[curve.target]);
   }
   return poses;
 }
@@ -149,7 +150,7 @@ void Animator::OnBuilt() {
 }
 
 void Animator::Paint(Painter& painter) {
-  const std::vector<Pose> poses = Sample(targets_.size());
+  const std::vector<Pose> poses = Sample(targets_.size(), 60);
   for (size_t i = 0; i < poses.size(); ++i) {
     if (targets_[i] == this) {
       painter.pen.Apply(poses[i]);

@@ -53,7 +53,8 @@ class Animated : public Node {
   virtual const std::vector<Clip>& Clips() const = 0;
   const Clip* FindClip(std::string_view name) const;
   void Stop() { playing_ = next_ = nullptr; }
-  std::vector<Pose> Sample(size_t targets) const;
+  // A clip has only so many poses, so that each can be cached.
+  std::vector<Pose> Sample(size_t targets, float posesPerSecond) const;
 
  private:
   struct Moment {

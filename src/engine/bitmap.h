@@ -20,6 +20,8 @@ struct Bitmap {
   Bitmap Crop(const PixelRect& part) const;
   // Keeps the borders, given in pixels, and stretches what lies between them.
   Bitmap StretchMiddle(PixelSize target, const Insets& borders) const;
+  // Stretched to `target`, which mirrors it where negative, then turned clockwise about its centre.
+  Bitmap Posed(PixelSize target, float degrees) const;
   void MakeGrey();
   // Paints through the alpha of `shape`, shading from `top` at row `from` to `bottom` at row `to`.
   void Stamp(const Bitmap& shape, int x, int y, Color top, Color bottom, int from, int to);

@@ -44,6 +44,8 @@ class Canvas {
  public:
   virtual ~Canvas() = default;
   virtual PixelSize Size() const = 0;
+  // Whether a graphics card draws, for which turning and stretching cost nothing.
+  virtual bool IsAccelerated() const = 0;
 
   virtual Bitmap RasterizeSvg(const std::string& svg, PixelSize size) = 0;
   // With an outline, the shape is that many pixels fatter all round.

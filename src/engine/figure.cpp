@@ -49,7 +49,7 @@ void Figure::Paint(Painter& painter) {
   if (skin_) {
     const Painter::Pen own = painter.pen;
     const std::vector<Skeleton::Part>& parts = skeleton_->parts;
-    std::vector<Pose> poses = Sample(parts.size());
+    std::vector<Pose> poses = Sample(parts.size(), 30);
     std::vector<Painter::Pen> pens(parts.size(), own);
     for (size_t i = 0; i < parts.size(); ++i) {
       const Vec2 rest = parts[i].joint - parts[parts[i].parent].joint;

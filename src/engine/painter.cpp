@@ -35,6 +35,13 @@ PixelRect BoundsOfTurned(const Quad& quad) {
           Snap(2 * reach.y)};
 }
 
+// Lays the quad over these pixels, before it is turned.
+void Cover(Quad& quad, const PixelRect& upright) {
+  quad.size = ToVec2(upright.width, upright.height);
+  quad.centre = ToVec2(upright.x, upright.y) + quad.size * 0.5F;
+  quad.bounds = (quad.degrees == 0 ? upright : BoundsOfTurned(quad)).Intersect(quad.clip);
+}
+
 }  // namespace
 
 void Painter::Pen::Apply(const Pose& pose) {
@@ -138,7 +145,7 @@ void Painter::Emit(const Picture& picture, Vec2 origin, Color color, int from, i
   quad.centre = ToPixels(origin + Vec2{middle.x / scale.x, -middle.y / scale.y});
   quad.size = ToVec2(width, height);
   // Steps too fine to see would only cause redrawing.
-  quad.degrees = -std::round(pen.transform.degrees * 2) / 2;
+  quad.degrees = -std::round(pen.transform.degrees);
   quad.flipX = pen.transform.scale.x < 0;
   quad.flipY = pen.transform.scale.y < 0;
   quad.color = Shade(color);
@@ -147,8 +154,20 @@ void Painter::Emit(const Picture& picture, Vec2 origin, Color color, int from, i
   // On whole pixels a picture stays sharp.
   const PixelRect upright{Snap(quad.centre.x - quad.size.x / 2),
                           Snap(quad.centre.y - quad.size.y / 2), width, height};
-  quad.centre = ToVec2(upright.x, upright.y) + quad.size * 0.5F;
-  quad.bounds = (quad.degrees == 0 ? upright : BoundsOfTurned(quad)).Intersect(pen.clip);
-  quad.opaque = picture.opaque && quad.degrees == 0 && quad.color.a == 255;
-  if (!upright.IsEmpty() && !quad.bounds.IsEmpty() && quad.color.a > 0) quads_.push_back(quad);
+  if (upright.IsEmpty() || quad.color.a == 0) return;
+  Cover(quad, upright);
+
+  const PixelSize target{quad.flipX ? -width : width, quad.flipY ? -height : height};
+  const bool posed = quad.degrees != 0 || target != PixelSize{part.width, part.height};
+  if (posed && part == picture.part && !picture.pixels.pixels.empty() && !quad.bounds.IsEmpty()) {
+    const Picture& pose = pictures_.OfPose(picture, target, RoundToInt(quad.degrees));
+    const auto [x, y, poseWidth, poseHeight] = pose.part;
+    quad = {.texture = pose.texture,
+            .source = {0, 0, poseWidth, poseHeight},
+            .color = quad.color,
+            .clip = pen.clip};
+    Cover(quad, {upright.x + x, upright.y + y, poseWidth, poseHeight});
+  }
+  quad.opaque = picture.opaque && !posed && quad.color.a == 255;
+  if (!quad.bounds.IsEmpty()) quads_.push_back(quad);
 }

@@ -10,35 +10,48 @@
 namespace {
 
 // The cache holds about as many pixels as this many screens.
-constexpr size_t kScreensKept = 6;
+constexpr size_t kScreensKept = 9;
 
 size_t Cost(const Picture& picture) {
   constexpr size_t kBookkeeping = 400;
-  return static_cast<size_t>(picture.part.Area()) * sizeof(Color) + kBookkeeping;
+  const size_t pixels = static_cast<size_t>(picture.part.Area()) + picture.pixels.pixels.size();
+  return pixels * sizeof(Color) + kBookkeeping;
 }
 
 }  // namespace
 
 size_t PictureCache::Hash::operator()(const Key& key) const {
-  const auto pixels = static_cast<size_t>(key.pixels.width * 4099 + key.pixels.height);
-  return std::hash<const Sprite*>()(key.sprite) ^ (pixels * 1000003 + key.variant) * 2654435761U;
+  size_t hash = key.source;
+  for (const int value : {key.pixels.width, key.pixels.height, key.variant}) {
+    hash = hash * 1000003 + static_cast<size_t>(value);
+  }
+  return hash;
 }
 
 const Picture& PictureCache::OfSprite(const Sprite& sprite, PixelSize pixels, float scale,
                                       bool grey) {
-  const auto sliceScale = static_cast<uint32_t>(sprite.slice ? RoundToInt(scale * 64) : 0);
-  const Key key{&sprite, pixels, sliceScale * 2 + (grey ? 1 : 0)};
+  const int variant = (sprite.slice ? RoundToInt(scale * 64) * 2 : 0) + (grey ? 1 : 0);
+  const Key key{Kind::kSprite, reinterpret_cast<uintptr_t>(&sprite), pixels, variant};
   if (const Picture* known = Find(key)) return *known;
   Bitmap bitmap = sprite.Rasterize(pixels, scale);
   if (grey) bitmap.MakeGrey();
-  return Store(key, bitmap, 0, 0);
+  return Store(key, std::move(bitmap), 0, 0);
 }
 
 const Picture& PictureCache::OfGlyph(char32_t code, int fontPixels, int outlinePixels) {
-  const Key key{nullptr, {fontPixels, outlinePixels}, code};
+  const Key key{Kind::kGlyph, code, {fontPixels, outlinePixels}};
   if (const Picture* known = Find(key)) return *known;
-  const GlyphBitmap glyph = Ports::canvas->RasterizeGlyph(code, fontPixels, outlinePixels);
-  return Store(key, glyph.bitmap, glyph.left, glyph.baseline);
+  GlyphBitmap glyph = Ports::canvas->RasterizeGlyph(code, fontPixels, outlinePixels);
+  return Store(key, std::move(glyph.bitmap), glyph.left, glyph.baseline);
+}
+
+const Picture& PictureCache::OfPose(const Picture& picture, PixelSize target, int degrees) {
+  const Key key{Kind::kPose, picture.texture, target, degrees % 360};
+  if (const Picture* known = Find(key)) return *known;
+  Bitmap posed = picture.pixels.Posed(target, static_cast<float>(degrees));
+  const int left = (posed.size.width - std::abs(target.width)) / 2;
+  const int top = (posed.size.height - std::abs(target.height)) / 2;
+  return Store(key, std::move(posed), left, top);
 }
 
 const Picture* PictureCache::Find(const Key& key) {
@@ -48,20 +61,23 @@ const Picture* PictureCache::Find(const Key& key) {
   return &found->second.picture;
 }
 
-const Picture& PictureCache::Store(const Key& key, const Bitmap& bitmap, int originX, int originY) {
+const Picture& PictureCache::Store(const Key& key, Bitmap bitmap, int originX, int originY) {
   Picture picture;
   if (PixelRect part = bitmap.VisiblePart(); !part.IsEmpty()) {
     // A clear pixel all round keeps the edges smooth when the picture is turned.
     part = PixelRect{part.x - 1, part.y - 1, part.width + 2, part.height + 2}.Intersect(
         {0, 0, bitmap.size.width, bitmap.size.height});
-    const bool whole = PixelSize{part.width, part.height} == bitmap.size;
-    picture.opaque = whole && bitmap.IsOpaque();
-    picture.texture = whole ? Ports::canvas->Upload(bitmap, picture.opaque)
-                            : Ports::canvas->Upload(bitmap.Crop(part), false);
+    if (PixelSize{part.width, part.height} != bitmap.size) bitmap = bitmap.Crop(part);
+    picture.opaque = bitmap.IsOpaque();
+    picture.texture = Ports::canvas->Upload(bitmap, picture.opaque);
     picture.part = {part.x - originX, part.y - originY, part.width, part.height};
+    const bool small = std::max(part.width, part.height) < Ports::canvas->Size().height / 4;
+    if (key.kind == Kind::kSprite && small && !Ports::canvas->IsAccelerated()) {
+      picture.pixels = std::move(bitmap);
+    }
   }
   bytes_ += Cost(picture);
-  return (entries_[key] = {picture, frame_}).picture;
+  return (entries_[key] = {std::move(picture), frame_}).picture;
 }
 
 void PictureCache::Drop(const Picture& picture) {

@@ -15,6 +15,8 @@ struct Picture {
   // Where the texture lies: from the top left of a sprite, or from the pen of a glyph.
   PixelRect part;
   bool opaque = false;
+  // Kept for a small sprite when there is no graphics card, to make its poses from.
+  Bitmap pixels;
 };
 
 // Rasterises each sprite and glyph once per pixel size, and drops the longest unused beyond a
@@ -23,19 +25,25 @@ class PictureCache {
  public:
   const Picture& OfSprite(const Sprite& sprite, PixelSize pixels, float scale, bool grey);
   const Picture& OfGlyph(char32_t code, int fontPixels, int outlinePixels);
+  // A picture that has kept its pixels, as Bitmap::Posed makes it; its part is seen from the top
+  // left of the upright `target`. Clips repeat, so most frames turn nothing anew.
+  const Picture& OfPose(const Picture& picture, PixelSize target, int degrees);
   // Call after drawing a frame. What that frame used stays.
   void EndFrame(PixelSize screen);
   void Clear();
   size_t Bytes() const { return bytes_; }
 
  private:
+  enum class Kind { kSprite, kGlyph, kPose };
   struct Key {
     bool operator==(const Key&) const = default;
-    const Sprite* sprite = nullptr;
+    Kind kind = Kind::kSprite;
+    // The sprite's address, the character, or the texture that is posed.
+    uint64_t source = 0;
     // For a glyph: the font size and the outline.
     PixelSize pixels;
-    // The character, or for a sprite its scale and whether it is grey.
-    uint32_t variant = 0;
+    // A sprite's scale and whether it is grey, or a pose's angle.
+    int variant = 0;
   };
   struct Hash {
     size_t operator()(const Key& key) const;
@@ -46,7 +54,7 @@ class PictureCache {
   };
 
   const Picture* Find(const Key& key);
-  const Picture& Store(const Key& key, const Bitmap& bitmap, int originX, int originY);
+  const Picture& Store(const Key& key, Bitmap bitmap, int originX, int originY);
   void Drop(const Picture& picture);
 
   std::unordered_map<Key, Entry, Hash> entries_;

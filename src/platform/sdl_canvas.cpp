@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -24,6 +25,15 @@ void FillRect(SDL_Renderer* renderer, const PixelRect& rect, Color color) {
 }
 
 }  // namespace
+
+SdlCanvas::SdlCanvas() {
+#ifdef __GLIBC__
+  // Bitmaps come and go. Reusing their memory is far cheaper than having fresh pages faulted in.
+  constexpr int kKept = 16 << 20;
+  mallopt(M_MMAP_THRESHOLD, kKept);
+  mallopt(M_TRIM_THRESHOLD, kKept);
+#endif
+}
 
 void SdlCanvas::UseRenderer(SDL_Renderer* renderer, PixelSize size) {
   if (renderer_) SDL_DestroyRenderer(renderer_);

@@ -11,7 +11,7 @@ struct SDL_Texture;
 // Draws with an SDL renderer. What is drawn on, and how it reaches the screen, is the subclass's.
 class SdlCanvas : public Canvas {
  public:
-  SdlCanvas() = default;
+  SdlCanvas();
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
@@ -47,6 +47,7 @@ class OffscreenCanvas : public SdlCanvas {
   ~OffscreenCanvas() override;
 
   void Draw(std::span<const Quad> quads, std::span<const PixelRect> damage) override;
+  bool IsAccelerated() const override { return false; }
   bool SavePng(const std::string& file) const;
   Bitmap Snapshot() const;
 

@@ -18,7 +18,7 @@ class WindowCanvas : public SdlCanvas {
   void SetIcon(Bitmap icon);
   // Call when the window's size has changed. The textures may be lost.
   void FitToWindow();
-  bool IsAccelerated() const { return accelerated_; }
+  bool IsAccelerated() const override { return accelerated_; }
 
   // Between the window's coordinates and canvas units.
   Vec2 ToCanvas(int x, int y) const;

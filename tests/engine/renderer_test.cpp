@@ -36,7 +36,7 @@ TEST(Renderer, TheCacheOfPicturesStaysWithinItsBound) {
   Node& panel = assets.Show(R"(<Node background="Theme/window"/>)");
   for (float height = 600; height < 1200; height += 10) {
     panel.SetSize({700, height});
-    EXPECT_LT(game.Draw().CachedBytes(), 7U * 180 * 320 * 4);
+    EXPECT_LT(game.Draw().CachedBytes(), 10U * 180 * 320 * 4);
   }
 }
 
