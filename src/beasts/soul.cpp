@@ -83,8 +83,7 @@ std::string XianHunVo::GetAttrString(std::string_view space, COLOR_TYPE default_
 }
 
 std::string XianHunVo::GetSpString(std::string_view space, COLOR_TYPE default_color) const {
-  const std::string lines = AffixLines(*this, {.prefix = space, .sign = "+"});
-  return ColorUtil::SetTextStrColor(WithoutTrailingLineFeeds(lines), default_color);
+  return ColoredAffixes(*this, space, static_cast<int>(default_color));
 }
 
 void XianHunVo::Announce() { XianHunMould::Ist().UpdateDragonVo(shared_from_this()); }

@@ -52,6 +52,6 @@ int Charm::ByQuality(int quality, const std::array<int, kTopQuality>& table) {
 }
 
 std::string Charm::StatText(std::string_view space, COLOR_TYPE color) const {
-  const std::string lines = BaseStatLines(*this, {.prefix = space}, true);
-  return ColorUtil::SetTextStrColor(WithoutTrailingLineFeeds(lines), color) + "\n";
+  const std::string lines = BaseStatLines(*this, {.prefix = space}, /*skipZero=*/true);
+  return ColoredLines(lines, static_cast<int>(color)) + "\n";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <compare>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -123,8 +124,8 @@ class CharmInventory {
   bool SellDragon(const Item& item) { return item && BreakDragon(item, item->qua) > 0; }
 
   void SortDragon() {
-    std::ranges::stable_sort(list,
-                             [](const Item& a, const Item& b) { return CompareDragon(a, b) < 0; });
+    std::ranges::stable_sort(
+        list, [](const Item& a, const Item& b) { return std::is_lt(CompareDragon(a, b)); });
     event_updateList.Invoke();
   }
 

@@ -75,16 +75,14 @@ void PetVo::UpdateZZvo(std::shared_ptr<PetBagVo> zz) {
 }
 
 void PetVo::Calculate() {
-  const float growth = 5.0F + static_cast<float>(SafeMul(level, 5)) * 1.2F;
   const float aptitude = 1.0F + static_cast<float>(zzvo->zz) * PetBagVo::Zper;
-  const auto stat = [&](float share, int ofStar) {
-    return SafeAdd(FloorToInt(growth * share), RoundToInt(aptitude * static_cast<float>(ofStar)));
-  };
+  const auto scaled = [&](int ofStar) { return RoundToInt(aptitude * static_cast<float>(ofStar)); };
   ResetValue();
-  mhp = stat(2.5F, basic_star->mhp);
-  atk = stat(0.5F, basic_star->atk);
-  def = stat(0.15F, basic_star->def);
-  spe = stat(0.1F, basic_star->spe);
+  SetBaseStats(5.0F + static_cast<float>(SafeMul(level, 5)) * 1.2F);
+  AddValue({.mhp = scaled(basic_star->mhp),
+            .atk = scaled(basic_star->atk),
+            .def = scaled(basic_star->def),
+            .spe = scaled(basic_star->spe)});
   AddValue(zzvo->CalSp());
 }
 

@@ -79,8 +79,8 @@ std::string PetBagMould::GetSpecialStr(const PetBagVo& pvo) {
   const BasePro specials = pvo.CalSp();
   std::string text = "特殊属性：\n";
   for (const auto& [label, member] : kAffixLines) {
-    if (specials.*member > 0)
-      text += fmt::format("    {0}：+{1}%\n", label, specials.*member / 100);
+    if (specials.*member <= 0) continue;
+    text += fmt::format("    {0}：+{1}%\n", label, specials.*member / 100);
   }
   return text;
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/number_text.h"
+#include "core/views/tip_size.h"
 #include "items/bag.h"
 
 namespace {
@@ -10,8 +11,6 @@ namespace {
 // Seconds. By then the tip has chosen its buttons, which count towards its height.
 constexpr float kFitDelay = 0.005F;
 constexpr float kHeaderAndMargins = 180;
-constexpr float kTallestContent = 956;
-constexpr float kTallestFrame = 1250;
 
 std::string Green(std::string_view text) {
   return ColorUtil::SetTextStrColor(text, COLOR_TYPE::green);
@@ -62,8 +61,6 @@ void CharmDescription::FitFrameSoon() {
 
 void CharmDescription::DelayFlash() {
   if (!TipsContainer) return;
-  const float content = TipsContent->Size().y;
-  TipsContainer->SetSize(
-      {style_.width, content > kTallestContent ? kTallestFrame : content + kHeaderAndMargins});
+  FitTip(*TipsContainer, *TipsContent, style_.width, kHeaderAndMargins);
   TipsContainer->SetPosition({0, 50});
 }

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "core/attribute_text.h"
 #include "core/number_text.h"
 #include "core/sound.h"
 #include "core/views/progress.h"
