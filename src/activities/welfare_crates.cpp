@@ -7,7 +7,7 @@
 #include "core/fields.h"
 #include "core/messages.h"
 #include "core/timers.h"
-#include "hero/hero.h"
+#include "relics/reward_bonus.h"
 #include "save/wallet.h"
 #include "stage/offline_controller.h"
 #include "stage/stage_ladder.h"
@@ -56,8 +56,7 @@ bool GemCrateMould::CanClaim() { return gem_ts > 0 && TimerModel::NowTime() >= g
 bool GemCrateMould::OpenGemCrate_GB(int rate) {
   if (!CanClaim()) return false;
   const int plain = GEM * rate;
-  const float bonus = static_cast<float>(HeroMould::Ist().data->gem_add) / BasePro::MF;
-  const int gems = SafeAdd(plain, RoundToInt(bonus * static_cast<float>(plain)));
+  const int gems = SafeAdd(plain, RelicBonus(plain, &BasePro::gem_add));
   GameMould::Ist().AddGem(gems);
   MessageModel::Show(fmt::format("获得{0}钻石", gems));
   gem_play_cd = SecondsFromNow(PLAY_CD);
