@@ -32,10 +32,7 @@ std::vector<MixVo> RollReward(int heroLevel) {
 }  // namespace
 
 const Base_travel* TravelMdle::GetCrDg(int level, bool default_data) {
-  for (const Base_travel* row : ConfigData::travelDic) {
-    if (row->start <= level && level <= row->end) return row;
-  }
-  return default_data ? &Table<int, Base_travel>::Blank() : nullptr;
+  return ConfigData::travelDic.FindBand(level, default_data);
 }
 
 void TravelMdle::Init() { TimerModel::Timer(1000).Event_Time.Add(this, &TravelMdle::OnTimer); }
@@ -68,8 +65,7 @@ void TravelMdle::Get_Reward() {
   std::vector<MixVo> reward = RollReward(HeroMould::HeroLev());
   GoodsMould::Ist().Add_List_GM(reward);
   for (const MixVo& entry : reward) PetEquipMould::Ist().SetData(entry.pevo);
-  std::ranges::stable_sort(reward, {}, &MixVo::Id);
-  Reward::Show("获得奖励", std::move(reward), "", "确定", "");
+  Reward::ShowSorted(std::move(reward), "确定");
 }
 
 Json TravelSve::Fsve() { return WriteFields(TravelMdle::Ist(), SectionFields); }

@@ -18,6 +18,13 @@ class Table {
     if (const auto found = byKey_.find(key); found != byKey_.end()) return &found->second;
     return default_data ? &Blank() : nullptr;
   }
+  // The same for the first row whose `start` to `end` holds that level.
+  const Row* FindBand(int level, bool default_data) const {
+    for (const Row* row : inOrder_) {
+      if (row->start <= level && level <= row->end) return row;
+    }
+    return default_data ? &Blank() : nullptr;
+  }
   static const Row& Blank() {
     static const Row blank{};
     return blank;

@@ -1,5 +1,5 @@
 // What a win in each dungeon pays. Everything is credited before a popup opens.
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ads/advert.h"
@@ -18,11 +18,6 @@ using Rewards = std::vector<MixVo>;
 
 constexpr int kFirstFragmentId = 11;
 constexpr int kLastFragmentId = 16;
-
-void ShowSorted(Rewards rewards, const std::string& confirmLabel) {
-  std::ranges::stable_sort(rewards, {}, &MixVo::Id);
-  Reward::Show("获得奖励", rewards, "", confirmLabel, "");
-}
 
 // `offer` is the popup that showed the rewards when they were paid the first time.
 void PayTwiceMore(const Rewards& rewards, const Handle<Reward>& offer) {
@@ -59,10 +54,8 @@ void XianHunBossMould::Pay(const Row& row) {
   AddRelicBonus(rewards, XianHunMould::GOOD_ID, pills, &BasePro::god_add);
 
   GoodsMould::Ist().Add_List_GM(rewards);
-  for (const MixVo& reward : rewards) {
-    if (reward.dvo) XianHunMould::Ist().SetData(reward.dvo);
-  }
-  ShowSorted(rewards, "确定");
+  for (const MixVo& reward : rewards) XianHunMould::Ist().SetData(reward.dvo);
+  Reward::ShowSorted(std::move(rewards), "确定");
 }
 
 void ZWBossMould::Pay(const Row& row) {
@@ -76,5 +69,5 @@ void ZWBossMould::Pay(const Row& row) {
   }
 
   GoodsMould::Ist().Add_List_GM(rewards);
-  ShowSorted(rewards, "领取");
+  Reward::ShowSorted(std::move(rewards), "领取");
 }

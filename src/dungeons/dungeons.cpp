@@ -45,11 +45,7 @@ const TableRow* TimedDungeon<Self, TableRow>::GetCrDg(int level, bool default_da
     const auto lowest = std::ranges::min_element(rows, {}, &Row::level);
     return lowest == rows.end() ? nullptr : *lowest;
   }
-  const int rung = std::min(level, SafeAdd(winLv, 1));
-  for (const Row* row : rows) {
-    if (row->start <= rung && rung <= row->end) return row;
-  }
-  return default_data ? &rows.Blank() : nullptr;
+  return rows.FindBand(std::min(level, SafeAdd(winLv, 1)), default_data);
 }
 
 template <class Self, class TableRow>

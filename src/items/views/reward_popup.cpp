@@ -1,5 +1,7 @@
 #include "items/views/reward_popup.h"
 
+#include <algorithm>
+
 #include "items/views/reward_cell.h"
 
 REGISTER_BEHAVIOUR(Reward);
@@ -22,6 +24,11 @@ Reward& Reward::Show(const std::string& str, std::vector<MixVo> data, const std:
   Reward& popup = viewList.CreateItem(Layers::Get(Layer::kWin));
   popup.SetData(str, std::move(data), content, btn1, adlable);
   return popup;
+}
+
+void Reward::ShowSorted(std::vector<MixVo> data, const std::string& btn1) {
+  std::ranges::stable_sort(data, {}, &MixVo::Id);
+  Show("获得奖励", std::move(data), "", btn1, "");
 }
 
 void Reward::SetData(const std::string& str, std::vector<MixVo> data, const std::string& content,

@@ -14,6 +14,8 @@ class Reward : public ICellList {
   // An empty `adlable` leaves the video button out. The popup is returned for its events.
   static Reward& Show(const std::string& str, std::vector<MixVo> data, const std::string& content,
                       const std::string& btn1, const std::string& adlable);
+  // The spoils of a fight or a trip, in the order of their ids and with no video to offer.
+  static void ShowSorted(std::vector<MixVo> data, const std::string& btn1);
   // How many popups the pool has made.
   static int TestCount() { return static_cast<int>(viewList.list.size()); }
 
