@@ -24,7 +24,7 @@ void TimedDungeon<Self, TableRow>::OnTimer() {
     next_cd = SafeAdd(now, Self::PLAY_CD);
     return;
   }
-  if (next_cd == 0 && num == 0) {
+  if (Self::kFirstTries > 0 && next_cd == 0 && num == 0) {
     num = Self::kFirstTries;
     next_cd = SafeAdd(now, Self::PLAY_CD);
     return crgEvent_DataChange.Invoke();

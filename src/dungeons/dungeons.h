@@ -48,6 +48,7 @@ class PetBossMould : public TimedDungeon<PetBossMould, Base_pet_boss> {
   static constexpr int MAX_NUM = 6;
   // Seconds per try.
   static constexpr int PLAY_CD = 7200;
+  // What a new game starts with.
   static constexpr int kFirstTries = 2;
   static constexpr MON_TYPE kMonsterType = MON_TYPE::petDungeon;
   static constexpr const auto& kRows = ConfigData::petBossDic;
@@ -72,7 +73,8 @@ class ZWBossMould : public TimedDungeon<ZWBossMould, Base_zw_boss> {
  public:
   static constexpr int MAX_NUM = 6;
   static constexpr int PLAY_CD = 7200;
-  static constexpr int kFirstTries = MAX_NUM;
+  // None are handed out: a clock that has never run is so far behind that the stock fills.
+  static constexpr int kFirstTries = 0;
   static constexpr MON_TYPE kMonsterType = MON_TYPE::warPatternBoss;
   static constexpr const auto& kRows = ConfigData::zwBossDic;
 
