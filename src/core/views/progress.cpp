@@ -1,5 +1,7 @@
 #include "core/views/progress.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +21,11 @@ void Progress::SetBar(float value) {
   mask->SetFillAmount(curValue);
   if (topMask) topMask->SetFillAmount(curValue);
   isChange = false;
+}
+
+void Progress::SetCount(int64_t count, int64_t total) {
+  SetBar(total > 0 ? static_cast<float>(count) / static_cast<float>(total) : 0);
+  SetText(fmt::format("{0}/{1}", count, total));
 }
 
 void Progress::SetChange(float startValue, float endValue) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/view.h"
@@ -8,6 +9,8 @@
 class Progress : public View {
  public:
   void SetBar(float value);
+  // Fills the bar to that share and captions it "12/40".
+  void SetCount(int64_t count, int64_t total);
   // A negative start stands for the present fill.
   void SetChange(float startValue, float endValue);
   void DelayChange();

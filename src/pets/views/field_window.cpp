@@ -46,10 +46,8 @@ void FarmView::UpdateTxt() {
 }
 
 void FarmView::UpdateNum() {
-  const int herbs = FarmMould::Ist().GetCurNum_FM();
-  const int capacity = FarmMould::Ist().Max_store();
-  exp->SetBar(capacity > 0 ? static_cast<float>(herbs) / static_cast<float>(capacity) : 0);
-  exp->SetText(fmt::format("{0}/{1}", herbs, capacity));
+  FarmMould& field = FarmMould::Ist();
+  exp->SetCount(field.GetCurNum_FM(), field.Max_store());
 }
 
 void FarmView::OnClick() {

@@ -60,8 +60,7 @@ void PetView::Redraw() {
   const PetVo& pet = *PetMould::Ist().pet;
   const int lit = pet.star % kStarsPerRank;
   starObj->SetFillAmount(static_cast<float>(lit == 0 ? kStarsPerRank : lit) / kStarsPerRank);
-  exp->SetBar(pet.exp_lim > 0 ? static_cast<float>(pet.exp) / static_cast<float>(pet.exp_lim) : 0);
-  exp->SetText(fmt::format("{0}/{1}", pet.exp, pet.exp_lim));
+  exp->SetCount(pet.exp, pet.exp_lim);
   lvTxt->SetText(fmt::format("{0}级", pet.level));
   nameTxt->SetText(RankedName(pet));
   txt1->SetText(StatText(pet));
