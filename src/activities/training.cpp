@@ -59,9 +59,9 @@ void Travel2Mould::GetReward() {
 
 void Travel2Mould::Get_Reward() const {
   const Base_travel2& row = *GetCrDg(travel_id, true);
-  std::vector<MixVo> reward;
-  for (int i = 0; i < kStacks; ++i) {
-    reward.push_back(MixVo::Goods(PU_ID, RandomInt(row.min / kStacks, row.max / kStacks)));
+  std::vector<MixVo> reward(kStacks);
+  for (MixVo& stack : reward) {
+    stack = MixVo::Goods(PU_ID, RandomInt(row.min / kStacks, row.max / kStacks));
   }
   GoodsMould::Ist().Add_List_GM(reward);
   Reward::Show("获得奖励", std::move(reward), "", "领取", "");

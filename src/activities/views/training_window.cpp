@@ -44,12 +44,12 @@ void Travel2Item::SetData(const Base_travel2& row) {
   const int runningMap = Travel2Mould::Ist().travel_id;
   const bool locked = !Travel2Mould::IsOpen(row);
   const bool running = !locked && runningMap == row.id;
-  const bool free = !locked && runningMap == 0;
+  const bool startable = !locked && runningMap == 0;
 
   open->SetActive(locked);
-  levelMask->SetActive(!running && !free);
-  startBtn->SetActive(free);
-  costTxt->SetText(free ? fmt::format("需要{0}钻石", row.cost) : "");
+  levelMask->SetActive(!running && !startable);
+  startBtn->SetActive(startable);
+  costTxt->SetText(startable ? fmt::format("需要{0}钻石", row.cost) : "");
   // Only the running map has a progress to show; the others show their yield in its place.
   timeBar->SetEnable(running);
   rewardBtn->SetActive(running);
@@ -107,7 +107,7 @@ void Travel2View::OnEnable() {
 
 void Travel2View::OnPause(bool paused) {
   // The countdown stood still in the background, but the training went on.
-  if (!paused && IsActive()) Redraw();
+  if (!paused) Redraw();
 }
 
 void Travel2View::Redraw() {
