@@ -40,6 +40,7 @@ void PetSve::Load(const Json& js) {
   if (js.IsNull()) return;
   const auto pet = std::make_shared<PetVo>();
   ReadFields(js, *pet, SectionFields);
+  // With no pet fielded the record still gets the few stats of level 0, as it does in a snapshot.
   pet->UpdateZZvo(PetBagMould::Ist().currentVo);
   pet->ConfigBasic();
   PetMould::Ist().SetData(pet);

@@ -30,6 +30,7 @@ TEST(CharmAttributes, OfRelics) {
       {2, 5, 1, {720, 143, 42, 28}, &BasePro::pee_add, 4000},
       {3, 6, 300, {9871, 1316, 591, 263}, &BasePro::gem_add, 5000},
       {4, 3, 10, {519, 103, 20, 13}, &BasePro::piece_add, 2000},
+      {5, 6, 1, {975, 292, 87, 39}, &BasePro::god_add, 5000},
   });
 }
 
@@ -38,6 +39,7 @@ TEST(CharmAttributes, OfSouls) {
       {1, 1, 1, {173, 19, 5, 3}, &BasePro::mhp_per, 200},
       {2, 3, 10, {581, 116, 34, 39}, &BasePro::hurt_add, 400},
       {3, 7, 1, {1474, 308, 88, 58}, &BasePro::atk_per, 800},
+      {4, 1, 1, {99, 19, 9, 3}, &BasePro::def_per, 200},
       {5, 6, 1, {1324, 264, 79, 52}, &BasePro::hurt_rec, 800},
   });
 }

@@ -53,6 +53,8 @@ TEST(Pet, AptitudeGivesATierAndSpecialAttributes) {
       {77, 244, 3, "特殊属性：\n    血量加成：+5%\n"},
       {2, 245, 5, "特殊属性：\n    攻击加成：+5%\n    击晕概率：+5%\n"},
       {4, 299, 5, "特殊属性：\n    防御加成：+5%\n    受伤减免：+5%\n"},
+      {3, 300, 6, "特殊属性：\n    防御加成：+5%\n    闪避概率：+5%\n    反击概率：+5%\n"},
+      {5, 245, 5, "特殊属性：\n    血量加成：+5%\n    闪避概率：+5%\n"},
       {6, 300, 6, "特殊属性：\n    攻击加成：+5%\n    伤害增加：+5%\n    反击概率：+5%\n"},
   };
   for (const auto& c : cases) {
@@ -158,6 +160,15 @@ TEST(PetSave, LoadsSortedBySpeciesAndTheFightingPetReachesTheHero) {
   for (const auto& [key, member] : kAttributeFields) {
     EXPECT_EQ((*copy).*member, Record().*member) << key;
   }
+}
+
+TEST(PetSave, ALoadedRecordWithoutAPetStillGivesTheStatsOfLevelZero) {
+  Game game;
+  StartFromSave(game, R"("Pet":{"body":0,"lv":0,"exp":0,"star":0,"list":null})");
+  const BasePro* block = HeroMould::Ist().data->petPro.get();
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ((std::array{block->mhp, block->atk, block->def, block->spe}),
+            (std::array{12, 2, 0, 0}));
 }
 
 TEST(PetSave, AnOldSaveIsRefundedByTheStarOfItsPet) {
