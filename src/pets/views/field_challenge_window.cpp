@@ -30,9 +30,10 @@ void FarmDunView::ShowGains() {
   const FarmMould& field = FarmMould::Ist();
   const Base_farm* next = field.NextRow();
   const auto change = [&](int Base_farm::*value) {
-    const std::string now = std::to_string(field.farm->*value);
-    if (!next) return now;
-    return now + ColorUtil::SetTextStrColor(fmt::format(" → {0}", next->*value), COLOR_TYPE::green);
+    std::string text = std::to_string(field.farm->*value);
+    if (!next) return text;
+    return text +
+           ColorUtil::SetTextStrColor(fmt::format(" → {0}", next->*value), COLOR_TYPE::green);
   };
   levelTxt->SetText(change(&Base_farm::level));
   rateTxt->SetText(change(&Base_farm::exp));
