@@ -67,7 +67,9 @@ void PetBagMould::LikedPet(int type, int zz) {
 int PetBagMould::SellPet_PB(const std::shared_ptr<PetBagVo>& vo) {
   const auto place = std::ranges::find(list, vo);
   if (place == list.end() || vo->pos != PET_POS::bag) return 0;
-  const int pills = SafeMul(vo->zz, vo->zz / 100 + 1);
+  // A mail can carry any aptitude, and a release must never cost pills.
+  const int aptitude = std::max(vo->zz, 0);
+  const int pills = SafeMul(aptitude, aptitude / 100 + 1);
   list.erase(place);
   GameMould::Ist().AddDan(pills);
   crgEvent_changeList.Invoke();

@@ -121,7 +121,8 @@ TEST(PetBag, ReleasePaysOnceAndSparesTheFightingPet) {
   PetBagMould& bag = PetBagMould::Ist();
   Field(1, 100);
   EXPECT_EQ(bag.SellPet_PB(bag.GetCurrentVo()), 0);
-  for (const auto& [zz, pills] : {std::pair{99, 99}, {150, 300}, {245, 735}, {300, 1200}}) {
+  for (const auto& [zz, pills] :
+       {std::pair{99, 99}, {150, 300}, {245, 735}, {300, 1200}, {-50, 0}}) {
     const auto pet = Pet(2, zz);
     bag.Add_List_GM({MixVo(), MixVo(nullptr, {}, pet)});
     EXPECT_EQ(bag.SellPet_PB(pet), pills);
