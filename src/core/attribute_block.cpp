@@ -13,9 +13,9 @@ void BasePro::ResetValue() {
   for (const AttributeField& field : kAttributeFields) this->*field.member = 0;
 }
 
-void BasePro::SetBaseStats(float strength) {
-  mhp = FloorToInt(strength * 2.5F);
-  atk = FloorToInt(strength * 0.5F);
-  def = FloorToInt(strength * 0.15F);
-  spe = FloorToInt(strength * 0.1F);
+void BasePro::SetBaseStats(float strength, float rate) {
+  mhp = FloorToInt(rate * (strength * 2.5F));
+  atk = FloorToInt(rate * (strength * 0.5F));
+  def = FloorToInt(rate * (strength * 0.15F));
+  spe = FloorToInt(rate * (strength * 0.1F));
 }

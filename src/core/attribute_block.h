@@ -13,8 +13,8 @@ struct BasePro {
   void AddValue(const BasePro* b);
   void AddValue(const BasePro& b) { AddValue(&b); }
   void ResetValue();
-  // Sets the four base stats from one number.
-  void SetBaseStats(float strength);
+  // Sets the four base stats from one number; `rate` multiplies each before it is cut down.
+  void SetBaseStats(float strength, float rate = 1);
 
   int phy = 0;  // 体质
   int str = 0;  // 力量

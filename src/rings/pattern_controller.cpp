@@ -1,9 +1,5 @@
 #include "rings/pattern_controller.h"
 
-#include "core/sound.h"
 #include "rings/views/pattern_window.h"
 
-void RingContler::OpenRingView() {
-  ringView.Open();
-  SoundBase::PlaySound(SoundBase::openWindows);
-}
+void RingContler::OpenRingView() { ringView.OpenWithSound(); }

@@ -13,11 +13,7 @@ void Fields(RingVo& pattern, FieldVisitor& visit) {
 
 }  // namespace
 
-Json RingSve::Fsve() {
-  Json section = Json::Object();
-  section.Set("list", ParseList(RingMould::Ist().list));
-  return section;
-}
+Json RingSve::Fsve() { return ListSection(ParseList(RingMould::Ist().list)); }
 
 void RingSve::Load(const Json& js) {
   if (!js.IsNull()) RingMould::Ist().list = ParseList(js["list"]);

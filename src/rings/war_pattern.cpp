@@ -1,11 +1,8 @@
 #include "rings/war_pattern.h"
 
-#include <fmt/core.h>
-
 #include <array>
 
 #include "core/attribute_text.h"
-#include "core/colors.h"
 #include "core/growth.h"
 #include "engine/numbers.h"
 #include "items/bag.h"
@@ -59,11 +56,7 @@ void RingVo::Calculate() {
   ResetValue();
   AddValue(basic);
   const float rate = static_cast<float>(basic->rate) / MF + 1;
-  const float strength = (5 + 5 * static_cast<float>(level)) * 3;
-  mhp = FloorToInt(rate * (strength * 2.5F));
-  atk = FloorToInt(rate * (strength * 0.5F));
-  def = FloorToInt(rate * (strength * 0.15F));
-  spe = FloorToInt(rate * (strength * 0.1F));
+  SetBaseStats((5 + 5 * static_cast<float>(level)) * 3, rate);
   this->*KindOf(type).levelAttribute = level;
 }
 
@@ -84,11 +77,11 @@ bool RingVo::Upgrate() {
   return true;
 }
 
-std::string RingVo::GetAttrString(const std::string& space, int default_color, int sp_color) const {
+std::string RingVo::GetAttrString(std::string_view space, int default_color, int sp_color) const {
   return ColoredLines(StatAndPointLines(*this, space), default_color) + "\n" +
          GetSpString(space, sp_color);
 }
 
-std::string RingVo::GetSpString(const std::string& space, int default_color) const {
+std::string RingVo::GetSpString(std::string_view space, int default_color) const {
   return ColoredAffixes(*this, space, default_color);
 }

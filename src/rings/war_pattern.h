@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "config/rows.h"
 #include "core/attribute_block.h"
@@ -25,9 +26,9 @@ class RingVo : public BasePro {
   // Pays fragments for the next quality.
   bool Upgrate();
 
-  std::string GetAttrString(const std::string& space = "", int default_color = 1,
+  std::string GetAttrString(std::string_view space = "", int default_color = 1,
                             int sp_color = 1) const;
-  std::string GetSpString(const std::string& space, int default_color) const;
+  std::string GetSpString(std::string_view space, int default_color) const;
 
   int type = 0;
   int level = 0;

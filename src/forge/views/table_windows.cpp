@@ -66,12 +66,11 @@ std::string CrateUpView::ShowStr(const Base_crateLv& row) {
     text += QualityLine(quality++, weight);
   }
 
-  const auto& skills = EquipSkillVo::nameStr;
-  const size_t count = std::min(static_cast<size_t>(CrateMould::SkillKinds(row.id)), skills.size());
+  const int skills = std::min(CrateMould::SkillKinds(row.id), EquipSkillVo::kKinds);
   const int red = static_cast<int>(COLOR_TYPE::red);
-  for (size_t i = 0; i < count; ++i) {
+  for (int id = 1; id <= skills; ++id) {
     const std::string line =
-        fmt::format("{0}装备有概率附带技能-{1}", EquipVo::QualityName(red), skills[i]);
+        fmt::format("{0}装备有概率附带技能-{1}", EquipVo::QualityName(red), EquipSkillVo::Name(id));
     text += ColorUtil::SetTextStrColor(line, red) + "\n";
   }
   return WithoutTrailingLineFeeds(text);
