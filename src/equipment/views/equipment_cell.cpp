@@ -47,8 +47,8 @@ void EquipItem::Redraw() {
   colorBg->SetActive(vo != nullptr);
   pic->SetActive(vo != nullptr);
   skill_icon->SetActive(vo && vo->skill_id > 0);
-  if (!vo || vo->color <= 4) glow_.Hide();
   if (!vo) {
+    glow_.Hide();
     locked->SetActive(false);
     red->SetActive(false);
     return ShowStars(0);
@@ -58,7 +58,7 @@ void EquipItem::Redraw() {
   SetNumberedSprite(*colorBg, "Goods/color_", vo->color);
   SetNumberedSprite(*pic, "Goods/", vo->typeid_);
   if (showName) nameTxt->SetText(fmt::format("Lv.{0}", vo->level));
-  if (vo->color > 4) glow_.Show(*colorBg, vo->color);
+  glow_.Show(*colorBg, vo->color);
   if (slot->refine > 0) ling->SetText(fmt::format("+{0}", slot->refine));
   ShowStars(slot->star);
   if (vo->skill_id > 0) ShowSkill(*skill_icon, *skill_num, vo->skill_id, vo->skill_lv);

@@ -43,5 +43,5 @@ class EquipItem : public ICellList {
   Image* soulStar1 = nullptr;
   Image* skill_icon = nullptr;
   Image* skill_num = nullptr;
-  QualityGlow glow_;
+  QualityGlow glow_{COLOR_TYPE::orange};
 };

@@ -42,8 +42,7 @@ void GoodsItem::SetData(std::optional<GoodsVo> stack) {
   } else {
     ShowCount(OnlyNum ? NumberUtil::Wan(vo->num) : fmt::format("数量:{0}", vo->num));
   }
-  if (color > 3) return ShowEffect(color);
-  HideEffect();
+  ShowEffect(color);
 }
 
 void GoodsItem::SetNum(int needed, int allnum) {

@@ -33,5 +33,5 @@ class GoodsItem : public ICellList {
   Text* num = nullptr;
   Text* numLine_ = nullptr;
   std::optional<GoodsVo> vo;
-  QualityGlow glow_;
+  QualityGlow glow_{COLOR_TYPE::yellow};
 };

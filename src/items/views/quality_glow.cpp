@@ -5,7 +5,8 @@
 #include "core/resources.h"
 
 void QualityGlow::Show(Node& holder, int color) {
-  if (color < 4 || color > 7) return Hide();
+  if (color < static_cast<int>(lowest_) || color > static_cast<int>(COLOR_TYPE::pink))
+    return Hide();
   if (effect_ && color != color_) {
     Hide();
     effect_->Destroy();

@@ -33,7 +33,6 @@ void RingItem::SetData(std::shared_ptr<RingVo> pattern) {
 
   SetNumberedSprite(*colorBg, "Goods/ZW_Color_", vo->color);
   SetNumberedSprite(*pic, "ZW/", vo->typeid_, 1);
-  if (vo->color < 5) return glow_.Hide();
   glow_.Show(*colorBg, vo->color);
 }
 

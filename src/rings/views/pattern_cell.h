@@ -32,5 +32,5 @@ class RingItem : public ICellList {
   Node* starBadge = nullptr;
   Image* starDigit = nullptr;
   Node* red = nullptr;
-  QualityGlow glow_{"UI/Effect/UI_Z"};
+  QualityGlow glow_{COLOR_TYPE::orange, "UI/Effect/UI_Z"};
 };
