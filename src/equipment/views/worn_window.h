@@ -2,16 +2,13 @@
 
 #include <vector>
 
-#include "core/view.h"
+#include "hero/views/hero_window.h"
 
 class HeroEquip;
-class HeroInfo;
-class HeroMedal;
-class HeroView;
 class SkillShowView;
 
 // The hero with everything worn. It opens on every make.
-class EquipView : public View {
+class EquipView : public HeroWindow {
  private:
   void BindView(Binder& bind) override;
   void OnEnable() override;
@@ -19,8 +16,5 @@ class EquipView : public View {
   void Redraw();
 
   std::vector<HeroEquip*> equips;
-  HeroInfo* info = nullptr;
-  HeroView* heroView = nullptr;
-  HeroMedal* medal = nullptr;
   SkillShowView* skillShow = nullptr;
 };

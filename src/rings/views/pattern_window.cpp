@@ -7,10 +7,7 @@
 #include "core/sound.h"
 #include "core/timers.h"
 #include "hero/hero.h"
-#include "hero/views/hero_cells.h"
-#include "hero/views/hero_panels.h"
 #include "items/bag.h"
-#include "pk/medal.h"
 #include "rings/views/pattern_cell.h"
 #include "rings/views/pattern_tip.h"
 #include "rings/worn_patterns.h"
@@ -79,10 +76,8 @@ void HeroRing::OnClickLevel() {
 }
 
 void RingView::BindView(Binder& bind) {
+  HeroWindow::BindView(bind);
   bind("equips", equips);
-  bind("info", info);
-  bind("heroView", heroView);
-  bind("medal", medal);
   bind("crystalTxt", crystalTxt);
   bind("patternPanel", patternPanel);
   bind("lockedTxt", lockedTxt);
@@ -93,10 +88,7 @@ void RingView::OnEnable() {
   WhileShown(TimerModel::Timer(500).Event_Time, &RingView::RedrawCrystals);
   RedrawCards();
 
-  info->SetData(HeroMould::Ist().data);
-  heroView->SetData(HeroMould::Ist().data);
-  medal->SetData(MedalMould::Ist().data);
-  medal->SetActive(HeroMould::HeroLev() >= OpenMould::pk_lv);
+  ShowHero();
 
   const bool open = HeroMould::HeroLev() >= OpenMould::ring_lv;
   patternPanel->SetActive(open);

@@ -4,10 +4,8 @@
 #include <vector>
 
 #include "core/cell_list.h"
+#include "hero/views/hero_window.h"
 
-class HeroInfo;
-class HeroMedal;
-class HeroView;
 class RingItem;
 class RingVo;
 
@@ -47,7 +45,7 @@ class HeroRing : public ICellList {
 };
 
 // The hero with the six pattern cards.
-class RingView : public View {
+class RingView : public HeroWindow {
  private:
   void BindView(Binder& bind) override;
   void OnEnable() override;
@@ -55,9 +53,6 @@ class RingView : public View {
   void RedrawCrystals();
 
   std::vector<HeroRing*> equips;
-  HeroInfo* info = nullptr;
-  HeroView* heroView = nullptr;
-  HeroMedal* medal = nullptr;
   Text* crystalTxt = nullptr;
   Node* patternPanel = nullptr;
   Text* lockedTxt = nullptr;
