@@ -47,6 +47,8 @@ class MakeMould : public Singleton<MakeMould> {
   static void ToggleSellColor(int color);
   static void ToggleSellAffix(int index);
   static void ToggleSellSkill(int skillLevel);
+  void ToggleSaleToast() { isShowMsg = !isShowMsg; }
+  void ToggleContinuous() { isAutoMake = !isAutoMake; }
   // How many affixes are sold.
   static int Ap_num();
 

@@ -60,9 +60,9 @@ void RingVo::Calculate() {
   this->*KindOf(type).levelAttribute = level;
 }
 
-bool RingVo::CheckUpLevel() const {
-  return level < GD::MAX_RG_LV && GameMould::Ist().piece.Num() >= lim_exp;
-}
+bool RingVo::CanAffordLevel() const { return GameMould::Ist().piece.Num() >= lim_exp; }
+
+bool RingVo::CheckUpLevel() const { return level < GD::MAX_RG_LV && CanAffordLevel(); }
 
 void RingVo::UpLevel() {
   if (!CheckUpLevel() || !GameMould::Ist().CostPiece(lim_exp)) return;

@@ -20,6 +20,7 @@ class RingVo : public BasePro {
   void ConfigBasic();
   void Calculate();
 
+  bool CanAffordLevel() const;
   bool CheckUpLevel() const;
   // Pays crystals for one level.
   void UpLevel();

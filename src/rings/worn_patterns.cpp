@@ -5,6 +5,7 @@
 #include "config/tables.h"
 #include "core/alert.h"
 #include "core/messages.h"
+#include "engine/numbers.h"
 #include "items/bag.h"
 
 namespace {
@@ -20,6 +21,10 @@ void AnnounceCrafted(const RingVo& pattern) {
 
 const Base_ring* RingMould::GetCrDg(int type, int qua, bool default_data) {
   return ConfigData::ringDic.Find({type, qua}, default_data);
+}
+
+const Base_ring& RingMould::NextStep(int type, const RingVo* owned) {
+  return *GetCrDg(type, owned ? SafeAdd(owned->qua, 1) : 0, true);
 }
 
 std::shared_ptr<RingVo> RingMould::Get_RingUsed_RM(int type) const {

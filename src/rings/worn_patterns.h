@@ -12,6 +12,8 @@ class RingMould : public Singleton<RingMould> {
  public:
   // A missing row is none, or with `default_data` an empty one.
   static const Base_ring* GetCrDg(int type, int qua, bool default_data);
+  // The row whose fragments create the type, or raise `owned`; an empty one past the top quality.
+  static const Base_ring& NextStep(int type, const RingVo* owned);
 
   std::shared_ptr<RingVo> Get_RingUsed_RM(int type) const;
   // 1 for a type that is not owned.

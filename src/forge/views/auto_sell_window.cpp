@@ -57,7 +57,8 @@ void SellSetting::OnEnable() {
 void SellSetting::Redraw() {
   const MakeMould& making = MakeMould::Ist();
   isInitVal = false;
-  for (int quality = 0; Toggle * toggle : {btn0, btn1, btn2, btn3, btn4, btn5}) {
+  int quality = 0;
+  for (Toggle* toggle : {btn0, btn1, btn2, btn3, btn4, btn5}) {
     toggle->SetOn(MakeMould::sell_equip_color >= quality++);
   }
   btn_msg->SetOn(making.isShowMsg);
@@ -88,11 +89,11 @@ void SellSetting::OnClickSK(int type) {
 }
 
 void SellSetting::OnClickShow() {
-  OnToggled([&shown = MakeMould::Ist().isShowMsg] { shown = !shown; });
+  OnToggled([] { MakeMould::Ist().ToggleSaleToast(); });
 }
 
 void SellSetting::OnClickAuto() {
-  OnToggled([&continuous = MakeMould::Ist().isAutoMake] { continuous = !continuous; });
+  OnToggled([] { MakeMould::Ist().ToggleContinuous(); });
 }
 
 void SellSetting::OnClick_cancel() {

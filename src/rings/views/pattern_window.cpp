@@ -6,6 +6,7 @@
 #include "core/growth.h"
 #include "core/sound.h"
 #include "core/timers.h"
+#include "core/views/numbered_sprite.h"
 #include "hero/hero.h"
 #include "items/bag.h"
 #include "rings/views/pattern_cell.h"
@@ -34,7 +35,7 @@ void HeroRing::Awake() {
   nameTxt->SetText(RingVo::TypeName(type));
   shadow->SetSprite(fmt::format("ZW/{0}", type));
   const int fragment = RingMould::GetCrDg(type, 0, true)->stid;
-  fragmentPic->SetSprite(fmt::format("Goods/{0}", GoodsMould::GetCrDg(fragment, true)->icon));
+  SetNumberedSprite(*fragmentPic, "Goods/", GoodsMould::GetCrDg(fragment, true)->icon);
 }
 
 void HeroRing::Start() { item->menuType = RingTip::kWithLevelUp; }
@@ -53,13 +54,13 @@ void HeroRing::SetData(std::shared_ptr<RingVo> pattern) {
 }
 
 void HeroRing::RedrawCounts() {
-  const Base_ring& step = *RingMould::GetCrDg(type, vo ? SafeAdd(vo->qua, 1) : 0, true);
+  const Base_ring& step = RingMould::NextStep(type, vo.get());
   const int have = GoodsMould::Ist().GetNum(step.stid);
   const bool enough = have >= step.snum;
   countTxt->SetText(
       ColorUtil::SetTextStrColor(fmt::format("{0}/{1}", have, step.snum), have > 0 && enough));
   createBtn->SetEnabled(enough);
-  levelBtn->SetEnabled(vo && GameMould::Ist().piece.Num() >= vo->lim_exp);
+  levelBtn->SetEnabled(vo && vo->CanAffordLevel());
 }
 
 void HeroRing::OnClickCreate() {
