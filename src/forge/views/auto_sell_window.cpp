@@ -33,8 +33,8 @@ void SellSetting::BindView(Binder& bind) {
   bind("btn_sk", btn_sk);
   bind("btn_msg", btn_msg);
   bind("btn_auto", btn_auto);
-  bind("filterPanel", filterPanel);
-  bind("msgLabel", msgLabel);
+  bind("filterPanel", filterPanel_);
+  bind("msgLabel", msgLabel_);
   bind("OnClick", &SellSetting::OnClick);
   bind("OnClickAP", &SellSetting::OnClickAP);
   bind("OnClickSK", &SellSetting::OnClickSK);
@@ -66,7 +66,7 @@ void SellSetting::Redraw() {
   ShowFlags(btn_ap, MakeMould::sell_equip_ap);
   ShowFlags(btn_sk, MakeMould::sell_equip_sk);
   isInitVal = true;
-  msgLabel->SetText(making.isShowMsg ? "关闭" : "显示");
+  msgLabel_->SetText(making.isShowMsg ? "关闭" : "显示");
 }
 
 template <class Change>
@@ -105,5 +105,5 @@ void SellSetting::OnClickCT() {
   if (CrateMould::Ist().lv < CrateMould::kFineFilterLevel) {
     return MessageModel::Show("锻造台14阶后开启该功能");
   }
-  filterPanel->SetActive(true);
+  filterPanel_->SetActive(true);
 }

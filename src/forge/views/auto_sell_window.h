@@ -18,7 +18,7 @@ class SellSetting : public View {
   void OnClickAuto();
   // Opens the filter by affix and skill.
   void OnClickCT();
-  void CloseFilter() { filterPanel->SetActive(false); }
+  void CloseFilter() { filterPanel_->SetActive(false); }
 
  private:
   void BindView(Binder& bind) override;
@@ -39,8 +39,8 @@ class SellSetting : public View {
   std::vector<Toggle*> btn_sk;
   Toggle* btn_msg = nullptr;
   Toggle* btn_auto = nullptr;
-  Node* filterPanel = nullptr;
-  Text* msgLabel = nullptr;
+  Node* filterPanel_ = nullptr;
+  Text* msgLabel_ = nullptr;
   // False while the window sets its own toggles.
   bool isInitVal = false;
 };

@@ -16,11 +16,11 @@
 REGISTER_BEHAVIOUR(CrateView);
 
 void CrateView::BindView(Binder& bind) {
-  bind("costTxt", costTxt);
-  bind("stoneTxt", stoneTxt);
-  bind("levelBar", levelBar);
-  bind("btnLabel", btnLabel);
-  bind("setBtn", setBtn);
+  bind("costTxt", costTxt_);
+  bind("stoneTxt", stoneTxt_);
+  bind("levelBar", levelBar_);
+  bind("btnLabel", btnLabel_);
+  bind("setBtn", setBtn_);
   bind("OnClickBtn", &CrateView::OnClickBtn);
   bind("OnClickSet", &CrateView::OnClickSet);
 }
@@ -38,23 +38,23 @@ void CrateView::Redraw() {
   RedrawIron();
   const MakeMould& making = MakeMould::Ist();
   const float share = making.ExpShare();
-  levelBar->SetBar(share);
-  levelBar->SetText(share == 0 ? fmt::format("装备等级：{0}", making.level)
-                               : fmt::format("装备等级：{0} (打造经验{1}%)", making.level,
-                                             FloorToInt(share * 100)));
-  btnLabel->SetText(making.isMaking ? "打造中..." : "打造");
+  levelBar_->SetBar(share);
+  levelBar_->SetText(share == 0 ? fmt::format("装备等级：{0}", making.level)
+                                : fmt::format("装备等级：{0} (打造经验{1}%)", making.level,
+                                              FloorToInt(share * 100)));
+  btnLabel_->SetText(making.isMaking ? "打造中..." : "打造");
 }
 
 void CrateView::RedrawIron() {
   const MakeMould& making = MakeMould::Ist();
   const std::string cost = std::to_string(making.CostStone_MM());
   const COLOR_TYPE color = making.CheckMake() ? COLOR_TYPE::green : COLOR_TYPE::red;
-  costTxt->SetText(fmt::format("需要精铁：{0}", ColorUtil::SetTextStrColor(cost, color)));
-  stoneTxt->SetText(fmt::format("拥有精铁：{0}", GameMould::Ist().stone.Num()));
+  costTxt_->SetText(fmt::format("需要精铁：{0}", ColorUtil::SetTextStrColor(cost, color)));
+  stoneTxt_->SetText(fmt::format("拥有精铁：{0}", GameMould::Ist().stone.Num()));
 }
 
 void CrateView::RedrawSettingsButton() {
-  setBtn->SetActive(CrateMould::Ist().lv >= CrateMould::kAutoSellLevel);
+  setBtn_->SetActive(CrateMould::Ist().lv >= CrateMould::kAutoSellLevel);
 }
 
 void CrateView::OnClickBtn() {

@@ -18,9 +18,9 @@ class CrateView : public View {
   void RedrawIron();
   void RedrawSettingsButton();
 
-  Text* costTxt = nullptr;
-  Text* stoneTxt = nullptr;
-  Progress* levelBar = nullptr;
-  Text* btnLabel = nullptr;
-  Node* setBtn = nullptr;
+  Text* costTxt_ = nullptr;
+  Text* stoneTxt_ = nullptr;
+  Progress* levelBar_ = nullptr;
+  Text* btnLabel_ = nullptr;
+  Node* setBtn_ = nullptr;
 };

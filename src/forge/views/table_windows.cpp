@@ -38,15 +38,15 @@ std::string TableName(const Base_crateLv& row) { return fmt::format("{0}阶锻�
 }  // namespace
 
 void CrateUpgradeView::BindView(Binder& bind) {
-  bind("nameTxt", nameTxt);
-  bind("txt", txt);
+  bind("nameTxt", nameTxt_);
+  bind("txt", txt_);
   bind("OnClickUp", &CrateUpgradeView::OnClickUp);
 }
 
 void CrateUpgradeView::OnEnable() {
   const CrateMould& table = CrateMould::Ist();
-  nameTxt->SetText(fmt::format("{0}阶锻造台\n", table.lv));
-  txt->SetText(CrateUpView::ShowStr(table.CurrentRow()));
+  nameTxt_->SetText(fmt::format("{0}阶锻造台\n", table.lv));
+  txt_->SetText(CrateUpView::ShowStr(table.CurrentRow()));
 }
 
 void CrateUpgradeView::OnClickUp() {
@@ -77,14 +77,14 @@ std::string CrateUpView::ShowStr(const Base_crateLv& row) {
 }
 
 void CrateUpView::BindView(Binder& bind) {
-  bind("leftName", leftName);
-  bind("leftTxt", leftTxt);
-  bind("rightName", rightName);
-  bind("rightTxt", rightTxt);
-  bind("costTxt", costTxt);
-  bind("buttonPanel", buttonPanel);
-  bind("countdownPanel", countdownPanel);
-  bind("timeTxt", timeTxt);
+  bind("leftName", leftName_);
+  bind("leftTxt", leftTxt_);
+  bind("rightName", rightName_);
+  bind("rightTxt", rightTxt_);
+  bind("costTxt", costTxt_);
+  bind("buttonPanel", buttonPanel_);
+  bind("countdownPanel", countdownPanel_);
+  bind("timeTxt", timeTxt_);
   bind("OnClickUp", &CrateUpView::OnClickUp);
 }
 
@@ -97,22 +97,22 @@ void CrateUpView::OnEnable() {
 void CrateUpView::UpdateBgView() {
   const CrateMould& table = CrateMould::Ist();
   const Base_crateLv& next = *table.NextRow(true);
-  leftName->SetText(TableName(table.CurrentRow()));
-  leftTxt->SetText(ShowStr(table.CurrentRow()));
-  rightName->SetText(TableName(next));
-  rightTxt->SetText(ShowStr(next));
-  costTxt->SetText(
+  leftName_->SetText(TableName(table.CurrentRow()));
+  leftTxt_->SetText(ShowStr(table.CurrentRow()));
+  rightName_->SetText(TableName(next));
+  rightTxt_->SetText(ShowStr(next));
+  costTxt_->SetText(
       fmt::format("需要时间：{0}\n需要钻石：{1}钻石", TimerModel::TimeShow(next.time), next.cost));
-  buttonPanel->SetActive(!table.IsUpgrading());
-  countdownPanel->SetActive(table.IsUpgrading());
+  buttonPanel_->SetActive(!table.IsUpgrading());
+  countdownPanel_->SetActive(table.IsUpgrading());
   OnTimer();
 }
 
 void CrateUpView::OnTimer() {
   const CrateMould& table = CrateMould::Ist();
   if (!table.IsUpgrading()) return;
-  timeTxt->SetText(TimerModel::TimeShow(SafeSub(table.upTime, TimerModel::NowTime())) +
-                   "后完成进阶");
+  timeTxt_->SetText(TimerModel::TimeShow(SafeSub(table.upTime, TimerModel::NowTime())) +
+                    "后完成进阶");
 }
 
 void CrateUpView::OnClickUp() {

@@ -16,8 +16,8 @@ class CrateUpgradeView : public View {
   void BindView(Binder& bind) override;
   void OnEnable() override;
 
-  Text* nameTxt = nullptr;
-  Text* txt = nullptr;
+  Text* nameTxt_ = nullptr;
+  Text* txt_ = nullptr;
 };
 
 // The present level beside the next, with the price of the upgrade or its countdown.
@@ -33,12 +33,12 @@ class CrateUpView : public View {
   void UpdateBgView();
   void OnTimer();
 
-  Text* leftName = nullptr;
-  Text* leftTxt = nullptr;
-  Text* rightName = nullptr;
-  Text* rightTxt = nullptr;
-  Text* costTxt = nullptr;
-  Node* buttonPanel = nullptr;
-  Node* countdownPanel = nullptr;
-  Text* timeTxt = nullptr;
+  Text* leftName_ = nullptr;
+  Text* leftTxt_ = nullptr;
+  Text* rightName_ = nullptr;
+  Text* rightTxt_ = nullptr;
+  Text* costTxt_ = nullptr;
+  Node* buttonPanel_ = nullptr;
+  Node* countdownPanel_ = nullptr;
+  Text* timeTxt_ = nullptr;
 };

@@ -9,12 +9,12 @@
 REGISTER_BEHAVIOUR(RingItem);
 
 void RingItem::BindView(Binder& bind) {
-  bind("colorBg", colorBg);
-  bind("pic", pic);
-  bind("nameTxt", nameTxt);
-  bind("starBadge", starBadge);
-  bind("starDigit", starDigit);
-  bind("red", red);
+  bind("colorBg", colorBg_);
+  bind("pic", pic_);
+  bind("nameTxt", nameTxt_);
+  bind("starBadge", starBadge_);
+  bind("starDigit", starDigit_);
+  bind("red", red_);
   bind.Option("showName", showName);
   bind.Option("showTips", showTips);
   bind("OnClick", &RingItem::OnClick);
@@ -22,23 +22,23 @@ void RingItem::BindView(Binder& bind) {
 
 void RingItem::SetData(std::shared_ptr<RingVo> pattern) {
   vo = std::move(pattern);
-  colorBg->SetActive(vo != nullptr);
-  pic->SetActive(vo != nullptr);
-  nameTxt->SetText(vo && showName ? fmt::format("Lv.{0}", vo->level) : "");
+  colorBg_->SetActive(vo != nullptr);
+  pic_->SetActive(vo != nullptr);
+  nameTxt_->SetText(vo && showName ? fmt::format("Lv.{0}", vo->level) : "");
   ShowStars(vo ? vo->star : 0);
   if (!vo) {
-    red->SetActive(false);
+    red_->SetActive(false);
     return glow_.Hide();
   }
 
-  SetNumberedSprite(*colorBg, "Goods/ZW_Color_", vo->color);
-  SetNumberedSprite(*pic, "ZW/", vo->typeid_, 1);
-  glow_.Show(*colorBg, vo->color);
+  SetNumberedSprite(*colorBg_, "Goods/ZW_Color_", vo->color);
+  SetNumberedSprite(*pic_, "ZW/", vo->typeid_, 1);
+  glow_.Show(*colorBg_, vo->color);
 }
 
 void RingItem::ShowStars(int star) {
-  starBadge->SetActive(star > 0);
-  if (star > 0) SetNumberedSprite(*starDigit, "Tips/Num/", star);
+  starBadge_->SetActive(star > 0);
+  if (star > 0) SetNumberedSprite(*starDigit_, "Tips/Num/", star);
 }
 
 void RingItem::OnClick() {

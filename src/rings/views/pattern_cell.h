@@ -26,11 +26,11 @@ class RingItem : public ICellList {
   void BindView(Binder& bind) override;
   void ShowStars(int star);
 
-  Image* colorBg = nullptr;
-  Image* pic = nullptr;
-  Text* nameTxt = nullptr;
-  Node* starBadge = nullptr;
-  Image* starDigit = nullptr;
-  Node* red = nullptr;
+  Image* colorBg_ = nullptr;
+  Image* pic_ = nullptr;
+  Text* nameTxt_ = nullptr;
+  Node* starBadge_ = nullptr;
+  Image* starDigit_ = nullptr;
+  Node* red_ = nullptr;
   QualityGlow glow_{COLOR_TYPE::orange, "UI/Effect/UI_Z"};
 };

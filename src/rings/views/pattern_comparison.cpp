@@ -11,9 +11,9 @@ REGISTER_BEHAVIOUR(RingContrast);
 
 void RingCrateTip::BindView(Binder& bind) {
   bind("item", item);
-  bind("txt", txt);
-  bind("spTxt", spTxt);
-  bind("emptyNote", emptyNote);
+  bind("txt", txt_);
+  bind("spTxt", spTxt_);
+  bind("emptyNote", emptyNote_);
 }
 
 void RingCrateTip::Start() { item->menuType = RingTip::kWithLevelUp; }
@@ -22,9 +22,9 @@ void RingCrateTip::SetData(std::shared_ptr<RingVo> data, std::shared_ptr<RingVo>
   vo = std::move(data);
   other = std::move(otherData);
   item->SetData(vo);
-  emptyNote->SetActive(!vo);
-  txt->SetText(vo ? ComparedStats(*vo, other.get(), vo->color) : "");
-  spTxt->SetText(vo && vo->color > 0 ? vo->GetSpString("", vo->color) : "");
+  emptyNote_->SetActive(!vo);
+  txt_->SetText(vo ? ComparedStats(*vo, other.get(), vo->color) : "");
+  spTxt_->SetText(vo && vo->color > 0 ? vo->GetSpString("", vo->color) : "");
 }
 
 void RingContrast::Show(const std::shared_ptr<RingVo>& vo) {
@@ -35,13 +35,13 @@ void RingContrast::Show(const std::shared_ptr<RingVo>& vo) {
   panel.vo = vo;
   panel.item1->SetData(panel.current, vo);
   panel.item2->SetData(vo, panel.current);
-  panel.arrow->SetActive(panel.current != nullptr);
+  panel.arrow_->SetActive(panel.current != nullptr);
 }
 
 void RingContrast::BindView(Binder& bind) {
   bind("item1", item1);
   bind("item2", item2);
-  bind("arrow", arrow);
+  bind("arrow", arrow_);
   bind("OnClickUse", &RingContrast::OnClickUse);
   bind("OnClickDel", &RingContrast::OnClickDel);
 }

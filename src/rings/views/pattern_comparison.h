@@ -20,9 +20,9 @@ class RingCrateTip : public ICellList {
   std::shared_ptr<RingVo> vo;
   // None counts as a pattern without stats.
   std::shared_ptr<RingVo> other;
-  Text* txt = nullptr;
-  Text* spTxt = nullptr;
-  Node* emptyNote = nullptr;
+  Text* txt_ = nullptr;
+  Text* spTxt_ = nullptr;
+  Node* emptyNote_ = nullptr;
 };
 
 // Offers a pattern against the worn one of its type.
@@ -41,5 +41,5 @@ class RingContrast : public View {
   std::shared_ptr<RingVo> vo;
   RingCrateTip* item1 = nullptr;
   RingCrateTip* item2 = nullptr;
-  Node* arrow = nullptr;
+  Node* arrow_ = nullptr;
 };

@@ -23,35 +23,35 @@ void RingTip::Show(std::shared_ptr<RingVo> vo, int menuType) {
 }
 
 void RingTip::BindView(Binder& bind) {
-  bind("icon", icon);
-  bind("nameText", nameText);
-  bind("msg", msg);
-  bind("priceText", priceText);
-  bind("upBtn", upBtn);
-  bind("TipsContainer", TipsContainer);
-  bind("TipsContent", TipsContent);
+  bind("icon", icon_);
+  bind("nameText", nameText_);
+  bind("msg", msg_);
+  bind("priceText", priceText_);
+  bind("upBtn", upBtn_);
+  bind("TipsContainer", TipsContainer_);
+  bind("TipsContent", TipsContent_);
   bind("OnClickUp", &RingTip::OnClickUp);
 }
 
 void RingTip::Fill() {
   const int color = vo->color;
-  icon->SetData(vo);
-  nameText->SetText(ColorUtil::SetTextStrColor(
+  icon_->SetData(vo);
+  nameText_->SetText(ColorUtil::SetTextStrColor(
       fmt::format("{0}   Lv.{1}", RingVo::TypeName(vo->type), vo->level), color));
-  msg->SetText(ColorUtil::SetTextStrColor("属性\n", color) +
-               vo->GetAttrString("    ", color, color));
+  msg_->SetText(ColorUtil::SetTextStrColor("属性\n", color) +
+                vo->GetAttrString("    ", color, color));
 
   std::string price = "\n";
   if (menuType == kWithLevelUp) {
     price += fmt::format("\n剩余战纹水晶：{0}", NumberUtil::Grouped(GameMould::Ist().piece.Num()));
     price += fmt::format("\n需要战纹水晶：{0}", NumberUtil::Grouped(vo->lim_exp));
   }
-  priceText->SetText(price);
-  upBtn->SetActive(menuType == kWithLevelUp);
+  priceText_->SetText(price);
+  upBtn_->SetActive(menuType == kWithLevelUp);
   CallAfter(0.005F, [this] { FitToContent(); });
 }
 
-void RingTip::FitToContent() { FitTip(*TipsContainer, *TipsContent, 440, 343); }
+void RingTip::FitToContent() { FitTip(*TipsContainer_, *TipsContent_, 440, 343); }
 
 void RingTip::OnClickUp() {
   RingMould::Ist().UpLevel(vo);

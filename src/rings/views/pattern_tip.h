@@ -23,11 +23,11 @@ class RingTip : public View {
 
   std::shared_ptr<RingVo> vo;
   int menuType = 0;
-  RingItem* icon = nullptr;
-  Text* nameText = nullptr;
-  Text* msg = nullptr;
-  Text* priceText = nullptr;
-  Button* upBtn = nullptr;
-  Node* TipsContainer = nullptr;
-  Node* TipsContent = nullptr;
+  RingItem* icon_ = nullptr;
+  Text* nameText_ = nullptr;
+  Text* msg_ = nullptr;
+  Text* priceText_ = nullptr;
+  Button* upBtn_ = nullptr;
+  Node* TipsContainer_ = nullptr;
+  Node* TipsContent_ = nullptr;
 };

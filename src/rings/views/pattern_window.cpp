@@ -20,22 +20,22 @@ REGISTER_BEHAVIOUR(RingView);
 void HeroRing::BindView(Binder& bind) {
   bind.Option("type", type);
   bind("item", item);
-  bind("nameTxt", nameTxt);
-  bind("shadow", shadow);
-  bind("fragmentPic", fragmentPic);
-  bind("countTxt", countTxt);
-  bind("createBtn", createBtn);
-  bind("createLabel", createLabel);
-  bind("levelBtn", levelBtn);
+  bind("nameTxt", nameTxt_);
+  bind("shadow", shadow_);
+  bind("fragmentPic", fragmentPic_);
+  bind("countTxt", countTxt_);
+  bind("createBtn", createBtn_);
+  bind("createLabel", createLabel_);
+  bind("levelBtn", levelBtn_);
   bind("OnClickCreate", &HeroRing::OnClickCreate);
   bind("OnClickLevel", &HeroRing::OnClickLevel);
 }
 
 void HeroRing::Awake() {
-  nameTxt->SetText(RingVo::TypeName(type));
-  shadow->SetSprite(fmt::format("ZW/{0}", type));
+  nameTxt_->SetText(RingVo::TypeName(type));
+  shadow_->SetSprite(fmt::format("ZW/{0}", type));
   const int fragment = RingMould::GetCrDg(type, 0, true)->stid;
-  SetNumberedSprite(*fragmentPic, "Goods/", GoodsMould::GetCrDg(fragment, true)->icon);
+  SetNumberedSprite(*fragmentPic_, "Goods/", GoodsMould::GetCrDg(fragment, true)->icon);
 }
 
 void HeroRing::Start() { item->menuType = RingTip::kWithLevelUp; }
@@ -48,8 +48,8 @@ void HeroRing::OnEnable() {
 void HeroRing::SetData(std::shared_ptr<RingVo> pattern) {
   vo = std::move(pattern);
   item->SetData(vo);
-  shadow->SetActive(!vo);
-  createLabel->SetText(vo ? "升品" : "合成");
+  shadow_->SetActive(!vo);
+  createLabel_->SetText(vo ? "升品" : "合成");
   RedrawCounts();
 }
 
@@ -57,10 +57,10 @@ void HeroRing::RedrawCounts() {
   const Base_ring& step = RingMould::NextStep(type, vo.get());
   const int have = GoodsMould::Ist().GetNum(step.stid);
   const bool enough = have >= step.snum;
-  countTxt->SetText(
+  countTxt_->SetText(
       ColorUtil::SetTextStrColor(fmt::format("{0}/{1}", have, step.snum), have > 0 && enough));
-  createBtn->SetEnabled(enough);
-  levelBtn->SetEnabled(vo && vo->CanAffordLevel());
+  createBtn_->SetEnabled(enough);
+  levelBtn_->SetEnabled(vo && vo->CanAffordLevel());
 }
 
 void HeroRing::OnClickCreate() {
@@ -79,9 +79,9 @@ void HeroRing::OnClickLevel() {
 void RingView::BindView(Binder& bind) {
   HeroWindow::BindView(bind);
   bind("equips", equips);
-  bind("crystalTxt", crystalTxt);
-  bind("patternPanel", patternPanel);
-  bind("lockedTxt", lockedTxt);
+  bind("crystalTxt", crystalTxt_);
+  bind("patternPanel", patternPanel_);
+  bind("lockedTxt", lockedTxt_);
 }
 
 void RingView::OnEnable() {
@@ -92,9 +92,9 @@ void RingView::OnEnable() {
   ShowHero();
 
   const bool open = HeroMould::HeroLev() >= OpenMould::ring_lv;
-  patternPanel->SetActive(open);
-  lockedTxt->SetActive(!open);
-  lockedTxt->SetText(fmt::format("{0}级后开启功能", OpenMould::ring_lv));
+  patternPanel_->SetActive(open);
+  lockedTxt_->SetActive(!open);
+  lockedTxt_->SetText(fmt::format("{0}级后开启功能", OpenMould::ring_lv));
 }
 
 void RingView::RedrawCards() {
@@ -103,5 +103,5 @@ void RingView::RedrawCards() {
 }
 
 void RingView::RedrawCrystals() {
-  crystalTxt->SetText(fmt::format("战纹水晶数量：{0}", GameMould::Ist().piece.Num()));
+  crystalTxt_->SetText(fmt::format("战纹水晶数量：{0}", GameMould::Ist().piece.Num()));
 }

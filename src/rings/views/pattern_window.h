@@ -34,14 +34,14 @@ class HeroRing : public ICellList {
   void RedrawCounts();
 
   std::shared_ptr<RingVo> vo;
-  Text* nameTxt = nullptr;
+  Text* nameTxt_ = nullptr;
   // Stands in the cell's place until the pattern is created.
-  Image* shadow = nullptr;
-  Image* fragmentPic = nullptr;
-  Text* countTxt = nullptr;
-  Button* createBtn = nullptr;
-  Text* createLabel = nullptr;
-  Button* levelBtn = nullptr;
+  Image* shadow_ = nullptr;
+  Image* fragmentPic_ = nullptr;
+  Text* countTxt_ = nullptr;
+  Button* createBtn_ = nullptr;
+  Text* createLabel_ = nullptr;
+  Button* levelBtn_ = nullptr;
 };
 
 // The hero with the six pattern cards.
@@ -53,7 +53,7 @@ class RingView : public HeroWindow {
   void RedrawCrystals();
 
   std::vector<HeroRing*> equips;
-  Text* crystalTxt = nullptr;
-  Node* patternPanel = nullptr;
-  Text* lockedTxt = nullptr;
+  Text* crystalTxt_ = nullptr;
+  Node* patternPanel_ = nullptr;
+  Text* lockedTxt_ = nullptr;
 };
