@@ -53,6 +53,18 @@ TEST(Equipment, TheSlotAddsItsStarsAndRefineLevel) {
   EXPECT_EQ(item->atk, 37);
 }
 
+TEST(Equipment, TheStarBonusIsCutDownInSinglePrecision) {
+  Game game;
+  const auto item = Wear(MakeItem(1, 0, 7));
+  ASSERT_EQ(item->initPro.mhp, 100);
+  // Doubles would give 28 and 53.
+  for (const auto& [per, bonus] : {std::pair{2900, 29}, {5300, 52}}) {
+    ConfigData::starDic.Put(1, {.id = 1, .per = per});
+    ForgeMould::Ist().PutData_FM(std::make_shared<ForgeVo>(1, 1, 0));
+    EXPECT_EQ(item->starPro.mhp, bonus);
+  }
+}
+
 TEST(Equipment, WearingReplacesTheSlotsItemAndWornItemsAreNotSold) {
   Game game;
   EquipMould& worn = EquipMould::Ist();

@@ -3,6 +3,7 @@
 #include "config/tables.h"
 #include "equipment/slots.h"
 #include "equipment/views/comparison_panel.h"
+#include "equipment/views/equipment_cell.h"
 #include "hero/hero.h"
 #include "save/wallet.h"
 #include "support/equipment.h"
@@ -13,6 +14,32 @@ namespace {
 void OpenFromEquipmentTab(Game& game, const std::string& handler) {
   game.Press("MainWin::OpenSubView(2)");
   game.Press("MainWin::" + handler);
+}
+
+// The numbers of the digit sprites that show below `node`, in the template's order.
+std::string Digits(const Node& node) {
+  constexpr std::string_view kFolder = "Tips/Num/";
+  if (!node.IsActive()) return "";
+  const auto* image = dynamic_cast<const Image*>(&node);
+  if (image && image->SpriteName().starts_with(kFolder)) {
+    return image->SpriteName().substr(kFolder.size());
+  }
+  std::string digits;
+  for (const auto& child : node.Children()) digits += Digits(*child);
+  return digits;
+}
+
+TEST(EquipmentCell, CountsTheSlotsStarsFromTheSecond) {
+  Game game;
+  StartNewGame(game);
+  CellList<EquipItem> cells("UI/Equip/EquipItem");
+  EquipItem& cell = cells.CreateItem(Layers::Get(Layer::kWin));
+  cell.SetData(Wear(MakeItem(1)));
+  for (const auto& [stars, digits] :
+       {std::pair{40, "40"}, {12, "12"}, {10, "10"}, {9, "9"}, {2, "2"}, {1, ""}}) {
+    ForgeMould::Ist().PutData_FM(std::make_shared<ForgeVo>(1, stars, 0));
+    EXPECT_EQ(Digits(cell.gameObject()), digits);
+  }
 }
 
 TEST(ComparisonPanel, WearingOffersTheOldItemBackAndClosingPaysNothing) {

@@ -1,5 +1,6 @@
 #include "items/views/reward_popup.h"
 
+#include "support/charms.h"
 #include "support/equipment.h"
 #include "support/event_count.h"
 #include "support/play.h"
@@ -26,6 +27,19 @@ TEST(RewardPopup, SeveralCanBeOpenAndHiddenOnesAreReused) {
   EXPECT_TRUE(game.Shows("Lv.77"));
   EXPECT_FALSE(game.Shows("111"));
   EXPECT_FALSE(game.CanPress("Reward::OnClickAd"));
+}
+
+TEST(RewardPopup, AReusedCellShowsOnlyItsNewKindOfReward) {
+  Game game;
+  StartNewGame(game);
+  ShowGems(5);
+  game.Press("Reward::OnClickYes");
+
+  MixVo relic;
+  relic.pevo = Give<PetEquipMould>(1, 3);
+  Reward::Show("获得奖励", {relic}, "", "确定", "");
+  EXPECT_TRUE(game.Shows("黄金羽毛"));
+  EXPECT_FALSE(game.CanPress("GoodsItem::OnClick"));
 }
 
 TEST(RewardPopup, TheVideoButtonLeavesItOpenAndClosingDropsItsListeners) {

@@ -39,6 +39,7 @@ void OpenWindow(Game& game, int heroLevel) {
 TEST(WarPattern, StatsFollowLevelAndQuality) {
   Game game;
   UseTwoQualities();
+  ConfigData::ringDic.Put({1, 1}, {{}, 1, 1, 1, 500, 11, 10});
   const struct {
     int type, qua, level;
     // Health, attack, defence, speed, then constitution, strength, agility and dodge.
@@ -47,6 +48,8 @@ TEST(WarPattern, StatsFollowLevelAndQuality) {
       {1, 0, 1, {75, 15, 4, 3, 0, 1, 0, 0}},
       {3, 1, 1, {93, 18, 5, 3, 0, 0, 1, 250}},
       {5, 0, 200, {7537, 1507, 452, 301, 200, 0, 0, 0}},
+      // Doubles would give 945 and 189.
+      {1, 1, 23, {944, 188, 56, 37, 0, 23, 0, 0}},
   };
   for (const auto& [type, qua, level, stats] : cases) {
     const RingVo p = *Pattern(type, qua, level);
