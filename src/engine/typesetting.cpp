@@ -22,8 +22,13 @@ struct Tag {
   bool paired = false;
 };
 
+std::string_view Unquoted(std::string_view value) {
+  const bool quoted = value.size() >= 2 && value.front() == '\'' && value.back() == '\'';
+  return quoted ? value.substr(1, value.size() - 2) : value;
+}
+
 std::vector<Tag> FindPairedTags(std::string_view text) {
-  constexpr size_t kLongestTag = 17;
+  constexpr size_t kLongestTag = 19;
   std::vector<Tag> tags;
   std::vector<size_t> open;
   for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
@@ -34,7 +39,7 @@ std::vector<Tag> FindPairedTags(std::string_view text) {
       tags.push_back({at, tag.size(), std::nullopt, true});
     } else if (tag.starts_with(kOpeningTag)) {
       const auto color =
-          ParseColor(tag.substr(kOpeningTag.size(), tag.size() - kOpeningTag.size() - 1));
+          ParseColor(Unquoted(tag.substr(kOpeningTag.size(), tag.size() - kOpeningTag.size() - 1)));
       if (!color) continue;
       open.push_back(tags.size());
       tags.push_back({at, tag.size(), color, false});

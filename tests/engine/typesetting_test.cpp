@@ -18,6 +18,7 @@ TEST(Typesetting, OnlyWholePairedTagsColourAndAllElseIsPlainText) {
       {"a<color=#00ff00>绿</color>b", U"a#b"},
       {"<color=#f00>a<color=#00ff00ff>b</color>c</color>d", U"###d"},
       {"<color=#00ff00>a", U"<color=#00ff00>a"},
+      {"a<color='#00ff00'>绿</color>", U"a#"},
       {"a</color>", U"a</color>"},
       {"<color=#zzz>a</color>", U"<color=#zzz>a</color>"},
       {"<color=>a<color=#", U"<color=>a<color=#"},
