@@ -17,11 +17,12 @@ void HeroFigure::OnEnable() {
 }
 
 void HeroFigure::Follow() {
-  ShowBody(figure_type != 0 ? figure_type : HeroMould::Ist().data->body);
+  ShowBody(pinned_ || figure_type != 0 ? figure_type : HeroMould::Ist().data->body);
 }
 
 void HeroFigure::SetFigure(int body) {
   figure_type = body;
+  pinned_ = true;
   ShowBody(body);
 }
 

@@ -9,7 +9,7 @@ class HeroFigure : public View {
   void SetFigure(int body);
 
   Figure* anim = nullptr;
-  // The pinned body; 0 follows the player's hero.
+  // The pinned body. In a template, 0 follows the player's hero.
   int figure_type = 0;
 
  private:
@@ -17,4 +17,7 @@ class HeroFigure : public View {
   void OnEnable() override;
   void Follow();
   void ShowBody(int body);
+
+  // Pinned to the boy, whose body is 0, is not the same as unpinned.
+  bool pinned_ = false;
 };
