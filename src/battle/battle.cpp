@@ -7,6 +7,8 @@
 #include "engine/numbers.h"
 #include "engine/ports.h"
 #include "hero/hero.h"
+#include "pets/pet.h"
+#include "pk/opponent.h"
 #include "stage/stage_ladder.h"
 #include "stage/views/death_dialog.h"
 
@@ -96,7 +98,19 @@ BattleUnit BattleMould::CreateUnit(const MonVo& vo) {
   return unit;
 }
 
+BattleUnit BattleMould::CreateUnit(const OtherPlayerVo& vo, MON_TYPE pktype) {
+  BattleUnit unit = CreateUnit(*vo.hero, vo.ShownName());
+  unit.kind = UNIT_KIND::player;
+  unit.type = pktype;
+  unit.pet_id = vo.pet->body;
+  return unit;
+}
+
 void BattleMould::Battle_Init(const MonVo& enemy) { OpenFight(CreateUnit(enemy)); }
+
+void BattleMould::Battle_Init(const OtherPlayerVo& opponent, MON_TYPE pktype) {
+  OpenFight(CreateUnit(opponent, pktype));
+}
 
 void BattleMould::OpenFight(BattleUnit enemy) {
   hero = CreateUnit(*HeroMould::Ist().data, ConfigManager::nickname);

@@ -7,6 +7,7 @@
 #include "core/event.h"
 #include "core/singleton.h"
 
+class OtherPlayerVo;
 class Timer;
 struct HeroVo;
 
@@ -19,6 +20,7 @@ class BattleMould : public Singleton<BattleMould> {
 
   // Replaces whatever fight is running.
   void Battle_Init(const MonVo& enemy);
+  void Battle_Init(const OtherPlayerVo& opponent, MON_TYPE pktype);
   void StartAttack() { state = BATTLE_STATE::play; }
   // One strike of `a` on `d`. Once the fight is decided it does nothing.
   DemageVo Attack(BattleUnit& a, BattleUnit& d) const;
@@ -42,6 +44,7 @@ class BattleMould : public Singleton<BattleMould> {
  private:
   static BattleUnit CreateUnit(const HeroVo& vo, const std::string& nickname);
   static BattleUnit CreateUnit(const MonVo& vo);
+  static BattleUnit CreateUnit(const OtherPlayerVo& vo, MON_TYPE pktype);
   void OpenFight(BattleUnit enemy);
 
   // The pause before the fight starts.

@@ -5,6 +5,8 @@
 #include "engine/ports.h"
 #include "hero/hero.h"
 #include "net/request.h"
+#include "pk/duels.h"
+#include "save/save_file.h"
 
 namespace {
 
@@ -12,7 +14,16 @@ bool IsRefusal(const std::string& txt) { return txt.empty() || txt == "error"; }
 
 }  // namespace
 
-void HeroWeb::SendData() { Log("/hero_up.php"); }
+void HeroWeb::SendData() {
+  Log("/hero_up.php");
+  Post("/hero_up.php",
+       {UserKeyField(),
+        LocalKeyField(),
+        {"power", HeroMould::Ist().data->power},
+        AppIdField(),
+        {"data", SaveDataModel::SaveHero()}},
+       {.logsReply = false});
+}
 
 void HeroWeb::LoadData(const std::string& nickname) {
   Post("/hero_load.php", {UserKeyField(), LocalKeyField(), AppIdField(), {"nick", nickname}},
@@ -21,6 +32,7 @@ void HeroWeb::LoadData(const std::string& nickname) {
 
 void HeroWeb::RecvData(const std::string& txt) {
   if (IsRefusal(txt)) return MessageModel::Show("玩家数据不存在");
+  OtherPlayerMould::LoadedData(SaveDataModel::ParseHero(txt));
 }
 
 void HeroWeb::PkDataList() {
@@ -38,6 +50,7 @@ void HeroWeb::PkDataList() {
 
 void HeroWeb::RecvPkData(const std::string& txt) {
   if (IsRefusal(txt)) return MessageModel::Show("无效数据");
-  int res = 0;
-  WalkReply(txt, {{"res", res}});
+  // The reply's "res" means nothing to the game.
+  PkMould::FillSlots(Json::Parse(txt));
+  PkMould::UpdateData();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "core/json.h"
 #include "core/singleton.h"
 #include "engine/ports.h"
+
+class OtherPlayerVo;
 
 // One top-level member of the save file.
 struct SaveSection {
@@ -44,6 +47,13 @@ class SaveDataModel : public Singleton<SaveDataModel> {
   void GiveUpSave();
   // Empties the file and quits.
   static void DeleteData();
+
+  // Hero snapshots, in pk/hero_snapshot.cpp. Both readers give none for nothing, and throw
+  // JsonError for what is malformed. Only a text has its seal checked: a wrong one gives a toast
+  // and none.
+  static std::string SaveHero();
+  static std::shared_ptr<OtherPlayerVo> ParseHero(const std::string& txt);
+  static std::shared_ptr<OtherPlayerVo> ParseHero(const Json& js);
 
   // Files of the data folder. The byte-order mark is added on writing and skipped on reading.
   static bool SaveTxtFile(const std::string& name, std::string_view txt);

@@ -1,5 +1,6 @@
 #include "shell/main_screen.h"
 
+#include "pk/views/opponent_window.h"
 #include "save/wallet.h"
 #include "shell/login.h"
 #include "shell/views/main_menu.h"
@@ -25,6 +26,8 @@ void MainContler::CloseEquipView() { equipView.Close(); }
 void MainContler::TabEquipView() { equipView.IsOpen() ? CloseEquipView() : OpenEquipView(); }
 
 void MainContler::OpenAssignView() { assignView.Open(); }
+
+void MainContler::OpenOtherView(Opponent data) { otherView.Open().SetData(std::move(data)); }
 
 void MainContler::OpenWhiteBgView() { whiteBg.Open(); }
 

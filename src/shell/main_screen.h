@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "core/controller.h"
 
 class MainTop;
 class MainWin;
+class OtherPlayerVo;
+class OtherView;
 class View;
 
 // Builds the main screen when play starts, and opens the windows that several features share.
@@ -16,6 +20,7 @@ class MainContler : public BaseContrl<MainContler> {
   void CloseEquipView();
   void TabEquipView();
   void OpenAssignView();
+  void OpenOtherView(std::shared_ptr<OtherPlayerVo> data);
   void OpenWhiteBgView();
   void CloseWhiteBgView();
 
@@ -25,5 +30,6 @@ class MainContler : public BaseContrl<MainContler> {
   CachedWindow<MainWin> mainWin{"UI/Main/MainWin", Layer::kMenu};
   CachedWindow<View> equipView{"UI/Main/EquipView"};
   CachedWindow<View> assignView{"UI/Main/AssignView"};
+  CachedWindow<OtherView> otherView{"UI/Main/OtherView"};
   CachedWindow<View> whiteBg{"UI/Main/WhiteBg"};
 };

@@ -18,6 +18,7 @@
 #include "pets/fighting_pet.h"
 #include "pets/pet_save.h"
 #include "pets/spirit_field.h"
+#include "pk/duels.h"
 #include "pk/medal_save.h"
 #include "relics/relic_save.h"
 #include "rings/pattern_save.h"
@@ -68,7 +69,7 @@ void WireSaveFile() {
       {"SevenDay", &SevenDayGiftSve::Save, &SevenDayGiftSve::Load, &SevenDayGiftSve::Reset},
       Section<Travel2Sve>("Travel2"),
       Section<OnlineGiftSve>("online"),
-      // "pk"
+      Section<PkSve>("pk"),
   };
   // clang-format on
   SaveDataModel::fightingPetStar = [] { return PetMould::Ist().pet->star; };

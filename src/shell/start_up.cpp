@@ -17,6 +17,7 @@
 #include "net/server.h"
 #include "pets/pet_controller.h"
 #include "pets/spirit_field.h"
+#include "pk/duels.h"
 #include "rings/pattern_controller.h"
 #include "save/save_file.h"
 #include "save/settings.h"
@@ -33,6 +34,8 @@ namespace {
 void WireFightOutcomes() {
   auto& handlers = MonMould::outcomeHandlers;
   handlers[MON_TYPE::warPatternBoss].won = [] { ZWBossMould::Ist().Battle_Win_ZW(); };
+  handlers[MON_TYPE::player].won = [] { PkMould::Ist().BattleEnd(true); };
+  handlers[MON_TYPE::player].lost = [] { PkMould::Ist().BattleEnd(false); };
   handlers[MON_TYPE::spiritField].won = [] { FarmMould::Ist().Battle_Win(); };
   handlers[MON_TYPE::petDungeon].won = [] { PetBossMould::Ist().Battle_Win(); };
   handlers[MON_TYPE::beastDungeon].won = [] { XianHunBossMould::Ist().Battle_Win(); };
@@ -40,6 +43,8 @@ void WireFightOutcomes() {
 
 void WireShellRequests() {
   ShellRequests::openEquipView = [] { MainContler::Ist().OpenEquipView(); };
+  ShellRequests::closeEquipView = [] { MainContler::Ist().CloseEquipView(); };
+  ShellRequests::openOtherView = [](const Opponent& vo) { MainContler::Ist().OpenOtherView(vo); };
   ShellRequests::openAssignView = [] { MainContler::Ist().OpenAssignView(); };
   ShellRequests::openWhiteBgView = [] { MainContler::Ist().OpenWhiteBgView(); };
   ShellRequests::closeWhiteBgView = [] { MainContler::Ist().CloseWhiteBgView(); };

@@ -2,6 +2,7 @@
 
 #include "core/sound.h"
 #include "core/view.h"
+#include "pk/duels.h"
 #include "stage/stage_ladder.h"
 
 void MonContler::Init() { startOfPlay.Add(this, &MonContler::CrateLoginEvnt); }
@@ -9,6 +10,7 @@ void MonContler::Init() { startOfPlay.Add(this, &MonContler::CrateLoginEvnt); }
 void MonContler::CrateLoginEvnt() {
   MonMould::Ist().Get_Reward_MM();
   MonMould::Ist().AutoBattle_MM();
+  PkMould::Init();
 }
 
 void MonContler::OpenVsView() {

@@ -61,6 +61,11 @@ void MonMould::BattleZWBoss_MM(const MonVo& monster) {
   BattleMould::Ist().Battle_Init(monster);
 }
 
+void MonMould::PlayerBattle(const OtherPlayerVo& opponent, MON_TYPE pktype) {
+  TimerModel::ClearDelay(monTimer);
+  BattleMould::Ist().Battle_Init(opponent, pktype);
+}
+
 void MonMould::Killed(MON_TYPE type) {
   if (type != MON_TYPE::player) TaskMould::Ist().KillMon(static_cast<int>(type));
   if (type == MON_TYPE::stageBoss && HasNextStage()) RewardStageBoss();

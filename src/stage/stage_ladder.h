@@ -11,6 +11,7 @@
 #include "items/reward_entry.h"
 #include "stage/monster.h"
 
+class OtherPlayerVo;
 class Timer;
 
 enum class MON_STATE { normal, bossNext, bossFight };
@@ -38,6 +39,8 @@ class MonMould : public Singleton<MonMould> {
   void BossBattle();
   // Leaves the ladder for one fight against the boss of a dungeon or the spirit field.
   void BattleZWBoss_MM(const MonVo& monster);
+  // The same against another player, but an armed boss stays armed.
+  void PlayerBattle(const OtherPlayerVo& opponent, MON_TYPE pktype);
   void Killed(MON_TYPE type);
   void Fail(MON_TYPE type);
   void Next_Level();

@@ -35,7 +35,7 @@ TEST(SaveFile, HasItsMarkItsOrderItsEscapesAndItsSeal) {
   EXPECT_EQ(keys,
             "vercode version iver lkey pkey name gametime regtime time Player Hero Goods Forge "
             "Equip Make Ring Set Mon Task Crate Gift Sign GB FB ZW PetBoss Pet Fa Medal Status "
-            "banTime dstat XianHun XianHunBoss Travel PE SevenDay Travel2 online ");
+            "banTime dstat XianHun XianHunBoss Travel PE SevenDay Travel2 online pk ");
   const std::string code = bytes.substr(12, 16);
   EXPECT_EQ(Md5(bytes.replace(12, 16, Setting("seal_placeholder"))).substr(0, 16), code);
 }
