@@ -41,7 +41,7 @@ std::string DescribeFailure(CURL* easy, CURLcode result) {
 struct CurlHttp::Transfer {
   Handler done;
   HttpReply reply;
-  std::chrono::steady_clock::time_point sentAt = std::chrono::steady_clock::now();
+  bool awaited = false;
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{nullptr, curl_easy_cleanup};
 };
 
@@ -108,10 +108,13 @@ void CurlHttp::Poll() {
   for (const auto& transfer : std::exchange(finished_, {})) transfer->done(transfer->reply);
 }
 
+// The time counts from now, not from the sending: a request moves only while it is looked after.
 void CurlHttp::Await(std::chrono::milliseconds patience) {
-  while (!running_.empty() &&
-         std::chrono::steady_clock::now() < running_.back()->sentAt + patience) {
-    Advance();
-    if (!running_.empty()) curl_multi_poll(multi_, nullptr, 0, 20, nullptr);
+  const auto anyNew = [this] { return !std::ranges::all_of(running_, &Transfer::awaited); };
+  if (!anyNew()) return;
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  for (Advance(); anyNew() && std::chrono::steady_clock::now() < deadline; Advance()) {
+    curl_multi_poll(multi_, nullptr, 0, 20, nullptr);
   }
+  for (const auto& transfer : running_) transfer->awaited = true;
 }

@@ -16,7 +16,7 @@ class CurlHttp : public Http {
 
   void Send(HttpRequest request, Handler done) override;
   void Poll() override;
-  // Blocks until every request has finished or has been on its way for that long.
+  // Blocks until the requests sent since the last call have finished, for that long at most.
   void Await(std::chrono::milliseconds patience);
 
  private:

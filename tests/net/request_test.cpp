@@ -1,5 +1,7 @@
 #include "net/request.h"
 
+#include <thread>
+
 #include "config/config_manager.h"
 #include "core/timers.h"
 #include "hero/hero.h"
@@ -147,6 +149,15 @@ TEST_F(Requests, AStalledServerHoldsNothingUp) {
   game->Wait(4);
   EXPECT_EQ(WrittenSave()["lkey"].AsString(), "LOCALKEY");
   EXPECT_EQ(server.Count("/player_data.php"), 1U);
+}
+
+TEST_F(Requests, OneThatLayUntouchedBetweenTwoFramesIsStillWaitedFor) {
+  Play();
+  server.Reply("/server.php", R"({"gf":9})");
+  Server::Config();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  game->Frame();
+  EXPECT_EQ(Server::gf, 9);
 }
 
 TEST_F(Requests, ARefusedConnectionLeavesTheGamePlayable) {
