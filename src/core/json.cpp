@@ -11,9 +11,29 @@ using Document = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kDeepest = 32;
-// Members are found by walking the object, so an endless one would stall the frame.
-constexpr int kMostMembers = 4096;
+// Copying a deep value overflows the stack, and members are found by walking their object. This is
+// a pass of its own, because with a callback the library's parser is quadratic in a list's length.
+void CheckLimits(std::string_view text) {
+  constexpr size_t kDeepest = 32;
+  constexpr int kMostMembers = 4096;
+  // How many members each open object has so far.
+  std::vector<int> open;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      inString = !inString;
+    } else if (inString) {
+      if (c == '\\') ++i;
+    } else if (c == '{' || c == '[') {
+      if (open.size() == kDeepest) throw JsonError("nested too deeply");
+      open.push_back(0);
+    } else if (!open.empty()) {
+      if (c == ':' && ++open.back() > kMostMembers) throw JsonError("too many members");
+      if (c == '}' || c == ']') open.pop_back();
+    }
+  }
+}
 
 void Expect(bool holds, const char* wanted, const Document& value) {
   if (!holds) throw JsonError(fmt::format("expected {0}, found {1}", wanted, value.type_name()));
@@ -57,18 +77,9 @@ Json Json::Object() {
 Json Json::Array() { return Json(std::make_shared<Document>(Document::array())); }
 
 Json Json::Parse(std::string_view text) {
-  std::array<int, kDeepest + 2> members{};
-  const auto withinLimits = [&members](int depth, Document::parse_event_t event, Document&) {
-    if (depth > kDeepest) throw JsonError("nested too deeply");
-    const auto level = static_cast<size_t>(depth);
-    if (event == Document::parse_event_t::object_start) members[level + 1] = 0;
-    if (event == Document::parse_event_t::key && ++members[level] > kMostMembers) {
-      throw JsonError("too many members");
-    }
-    return true;
-  };
+  CheckLimits(text);
   try {
-    return Json(std::make_shared<Document>(Document::parse(text, withinLimits)));
+    return Json(std::make_shared<Document>(Document::parse(text)));
   } catch (const Document::exception& error) {
     throw JsonError(error.what());
   }

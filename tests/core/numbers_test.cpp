@@ -84,7 +84,19 @@ TEST(JsonText, IsCompactWithUpperCaseEscapesAndRollsThatReadBack) {
   object.Set("r", 1.1F);
   EXPECT_EQ(object.Dump(), R"({"z":"\u7075\u000A\\uab\"\uD83D\uDE00","a":2.0,"r":1.1})");
   EXPECT_EQ(Json::Parse(object.Dump())["r"].AsFloat(), 1.1F);
-  EXPECT_THROW(Json::Parse(std::string(100000, '[')), JsonError);
+}
+
+TEST(JsonText, MayBeLongButNotDeep) {
+  const auto nested = [](size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+  };
+  EXPECT_NO_THROW(Json::Parse(nested(32)));
+  EXPECT_THROW(Json::Parse(nested(33)), JsonError);
+  EXPECT_EQ(Json::Parse(R"("\")" + nested(33) + '"').AsString(), '"' + nested(33));
+  // A parser that is quadratic would need many minutes for this.
+  std::string list = "[{}";
+  for (int i = 1; i < 1'000'000; ++i) list += ",{}";
+  EXPECT_EQ(Json::Parse(list + "]").Items().size(), 1'000'000U);
 }
 
 }  // namespace
