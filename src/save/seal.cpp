@@ -43,8 +43,12 @@ std::string_view CarriedSealCode(std::string_view sealed) {
 std::optional<std::string> Unseal(std::string_view sealed, std::string_view alsoAccepted) {
   const size_t start = FindHead(sealed);
   const std::string_view code = CarriedSealCode(sealed);
-  std::string text = fmt::format("{0}{1}{2}{3}", kPrefix, Placeholder(), sealed.substr(0, start),
-                                 sealed.substr(start + kHeadLength));
-  if (code != Placeholder() && code != alsoAccepted && code != SealCode(text)) return std::nullopt;
-  return text;
+  // Whatever stands in front of the object spoils the digest, but is no part of the text.
+  const auto rebuilt = [&](std::string_view front) {
+    return fmt::format("{0}{1}{2}{3}", kPrefix, Placeholder(), front,
+                       sealed.substr(start + kHeadLength));
+  };
+  const bool exempt = code == Placeholder() || code == alsoAccepted;
+  if (!exempt && code != SealCode(rebuilt(sealed.substr(0, start)))) return std::nullopt;
+  return rebuilt("");
 }

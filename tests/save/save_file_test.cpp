@@ -49,6 +49,14 @@ TEST(SaveFile, AcceptsASealMadeElsewhere) {
   EXPECT_EQ(GameMould::Ist().gem.Num(), 7);
 }
 
+TEST(SaveFile, OneThatCarriesThePlaceholderMayHaveLinesInFront) {
+  Installation installation;
+  Game game(installation);
+  installation.Write(kFile, "\n\t" + SaveWith(R"("Player":{"gem":7})"));
+  PressStart(game);
+  EXPECT_EQ(GameMould::Ist().gem.Num(), 7);
+}
+
 TEST(SaveFile, ARestartResumesTheGame) {
   Installation installation;
   installation.Run([](Game& game) {
