@@ -33,17 +33,6 @@ SaveSection ValueSection(std::string_view key, T& value, std::function<void()> r
           [&value](const Json& js) { value = JsonCodec<T>::Read(js); }, std::move(reset)};
 }
 
-// An earlier copy is never replaced: it may be the game that the player still wants back.
-void KeepCopy(const std::string& bytes) {
-  constexpr int kMostCopies = 100;
-  for (int number = 1; number <= kMostCopies; ++number) {
-    const std::string name = fmt::format("crate.refused-{0}.json", number);
-    if (Ports::files->ReadData(name).status != FileContent::Status::kAbsent) continue;
-    Ports::files->WriteData(name, bytes);
-    return;
-  }
-}
-
 }  // namespace
 
 void SaveDataModel::Init() {
@@ -114,9 +103,6 @@ bool SaveDataModel::IsValidSave(std::string_view txt) {
 }
 
 void SaveDataModel::GiveUpSave() {
-  if (const FileContent old = Ports::files->ReadData(game_file); !old.bytes.empty()) {
-    KeepCopy(old.bytes);
-  }
   for (const SaveSection& member : Members()) member.reset();
 }
 

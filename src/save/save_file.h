@@ -43,7 +43,7 @@ class SaveDataModel : public Singleton<SaveDataModel> {
   bool ReadGame(std::string_view txt);
   // Whether a text passes the seal and has the shape of a save. It loads nothing.
   bool IsValidSave(std::string_view txt);
-  // Copies the file aside, and forgets whatever was read from it.
+  // Forgets whatever was read from the file.
   void GiveUpSave();
   // Empties the file and quits.
   static void DeleteData();

@@ -90,7 +90,7 @@ TEST(Login, ASaveThatCannotBeReadIsNotTakenForNone) {
   game.TakeProblems();
 }
 
-TEST(Login, StartingOverKeepsACopyAndInheritsNothing) {
+TEST(Login, StartingOverInheritsNothing) {
   Installation installation;
   Game game(installation);
   game.Wait(2);
@@ -99,7 +99,6 @@ TEST(Login, StartingOverKeepsACopyAndInheritsNothing) {
       R"("lkey":"OLDLOCAL","pkey":"1CR-OLD","name":"旧名","time":4000000000,"Player":{"gem":900},)" +
       HeroOfLevel(40) + R"(,"Task":{"list":[{"i":7,"n":1}]},"banTime":5,"dstat":1,"Set":3)");
   installation.Write(kFile, save.replace(save.find("12006"), 5, "12007"));
-  installation.Write("crate.refused-1.json", "an earlier one");
   const std::string deviceKey = ConfigManager::UsKey();
   PressStart(game);
   EXPECT_EQ(game.TakeProblems(), 1U);
@@ -107,8 +106,6 @@ TEST(Login, StartingOverKeepsACopyAndInheritsNothing) {
   game.Press(kStartOver);
 
   const Json fresh = SaveNow();
-  EXPECT_EQ(installation.Read("crate.refused-1.json"), "an earlier one");
-  EXPECT_EQ(installation.Read("crate.refused-2.json"), save);
   EXPECT_NE(ConfigManager::UsKey(), deviceKey);
   EXPECT_EQ(fresh.Dump().find("OLD"), std::string::npos);
   EXPECT_EQ(fresh["name"].AsString(), "");
