@@ -97,7 +97,7 @@ void LoginContler::NewGameInit() {
   OnlineGiftContler::Ist().NewGameData();
 
   // Play begins under the figure choice, which holds the fight still until it is answered.
-  ResourceManager::Load(ResourceType::Root, "UI/Login/SelectHero", Layers::Get(Layer::kTop));
+  ResourceManager::Load<View>(ResourceType::Root, "UI/Login/SelectHero", Layers::Get(Layer::kTop));
   BattleMould::selectHero = true;
 }
 
