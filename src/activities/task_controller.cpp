@@ -2,7 +2,6 @@
 
 #include "activities/tasks.h"
 #include "activities/views/task_view.h"
-#include "core/sound.h"
 
 void TaskContler::Init() { startOfPlay.Add(this, &TaskContler::LoginHandler); }
 
@@ -10,7 +9,4 @@ void TaskContler::LoginHandler() { TaskMould::Ist(); }
 
 void TaskContler::NewGameData() { TaskMould::Ist().NewGame_Task(); }
 
-void TaskContler::OpenCrateGwin() {
-  view.Open();
-  SoundBase::PlaySound(SoundBase::openWindows);
-}
+void TaskContler::OpenCrateGwin() { view.OpenWithSound(); }

@@ -28,11 +28,7 @@ std::shared_ptr<TaskVo> ReadTask(const Json& js) {
 
 }  // namespace
 
-Json TaskSve::Fsve() {
-  Json section = Json::Object();
-  section.Set("list", WriteList(TaskMould::Ist().list, WriteTask));
-  return section;
-}
+Json TaskSve::Fsve() { return ListSection(WriteList(TaskMould::Ist().list, WriteTask)); }
 
 void TaskSve::Load(const Json& js) {
   if (!js.IsNull()) TaskMould::Ist().list = ReadList(js["list"], ReadTask);

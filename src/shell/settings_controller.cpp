@@ -5,7 +5,6 @@
 #include "core/alert.h"
 #include "core/colors.h"
 #include "core/messages.h"
-#include "core/sound.h"
 #include "core/timers.h"
 #include "hero/hero.h"
 #include "net/server.h"
@@ -15,10 +14,7 @@
 #include "save/wallet.h"
 #include "shell/views/settings_view.h"
 
-void SettingContler::OpenCrateGwin() {
-  view.Open();
-  SoundBase::PlaySound(SoundBase::openWindows);
-}
+void SettingContler::OpenCrateGwin() { view.OpenWithSound(); }
 
 bool SettingContler::OffersGiftCodes() {
   return Server::gf > 0 && HeroMould::HeroLev() >= Server::gf;

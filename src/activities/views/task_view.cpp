@@ -72,8 +72,7 @@ void TaskItem::Redraw() {
   const bool complete = vo->IsCompete();
   icon->SetSprite(IconOf(row));
   txt->SetText(row.des);
-  expPro->SetBar(row.condNum > 0 ? static_cast<float>(vo->num) / static_cast<float>(row.condNum)
-                                 : 1);
+  expPro->SetCount(vo->num, row.condNum);
   expPro->SetText("进度：" + vo->CondStr());
   rewardTxt->SetText(RewardText(row));
   btnTxt->SetText(complete ? ColorUtil::SetTextStrColor("完成", COLOR_TYPE::green) : "未完成");
