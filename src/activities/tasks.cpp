@@ -63,6 +63,7 @@ bool TaskMould::IsOpen(const std::shared_ptr<TaskVo>& task) const {
   return std::ranges::find(list, task) != list.end();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the events clear the caller's pointer
 bool TaskMould::Submit(std::shared_ptr<TaskVo> vo) {
   if (!IsOpen(vo) || !vo->IsCompete()) return false;
   std::erase(list, vo);

@@ -46,6 +46,7 @@ void TimerModel::ClearDelay(const std::shared_ptr<::Timer>& t) {
 
 void TimerModel::Update(float dt) {
   // Handlers add timers and cancel delays, so each pass goes over what was there when it began.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (size_t i = 0, count = timerDic.size(); i < count; ++i) timerDic[i].second->Update(dt);
 
   const std::vector<std::shared_ptr<::Timer>> pending(timerList.rbegin(), timerList.rend());
