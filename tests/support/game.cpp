@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 #include <utility>
 
 #include "core/messages.h"
@@ -27,6 +28,17 @@ Driver::Setup SetupOf(const Installation& installation) {
   return setup;
 }
 
+bool OtherThreadsSleep() {
+  const std::string own = std::to_string(gettid());
+  for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+    const std::string status = ReadWholeFile(thread.path() / "status").bytes;
+    if (thread.path().filename() != own && status.find("(sleeping)") == std::string::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
 template <class Texts>
 bool AnyContains(const Texts& texts, std::string_view part) {
   return std::any_of(texts.begin(), texts.end(),
@@ -47,6 +59,8 @@ Installation::~Installation() {
 }
 
 void Installation::Run(const std::function<void(Game&)>& play) const {
+  // A server's thread that is allocating at the fork would leave the sanitizer's heap locked.
+  while (!OtherThreadsSleep()) std::this_thread::yield();
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
