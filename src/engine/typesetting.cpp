@@ -65,7 +65,9 @@ struct Line {
 std::vector<char> FindBreaks(const std::vector<Letter>& letters) {
   std::vector<utf32_t> codes;
   codes.reserve(letters.size());
-  for (const Letter& letter : letters) codes.push_back(letter.code);
+  // The library takes U+FFFF for the end of the text, and aborts when more follows.
+  for (const Letter& letter : letters)
+    codes.push_back(letter.code == 0xFFFF ? 0xFFFD : letter.code);
   std::vector<char> breaks(codes.size());
   set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
   return breaks;

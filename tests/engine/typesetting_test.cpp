@@ -40,4 +40,9 @@ TEST(Typesetting, LinesStayWithinTheWidthAndNeverBeginWithAComma) {
   EXPECT_FLOAT_EQ(TypesetParagraph("一二三四五", {.font = 20, .shrinks = true}, 50).font, 10);
 }
 
+TEST(Typesetting, ANoncharacterDoesNotEndTheText) {
+  Game game;
+  EXPECT_EQ(TypesetParagraph("a\uFFFFb", {}, 500).letters.back().code, U'b');
+}
+
 }  // namespace
