@@ -1,7 +1,7 @@
 #include "net/event_report.h"
 
 #include "config/config_manager.h"
-#include "engine/engine.h"
+#include "engine/numbers.h"
 #include "hero/hero.h"
 #include "net/request.h"
 #include "save/wallet.h"
@@ -17,7 +17,7 @@ void LoggerWeb::SendData(LOG_TYPE type, int value, const std::string& msg) {
         {"v", number},
         {"p", HeroMould::Ist().data->power},
         {"m", msg},
-        {"ts", RoundToInt(Engine::GameTime() - GameMould::startTime)},
+        {"ts", RoundToInt(GameMould::SecondsPlayed())},
         VersionField(),
         {"mkey", Signature({ConfigManager::localKey, kind, number})},
         AppIdField()},

@@ -5,7 +5,7 @@
 #include "config/config_manager.h"
 #include "core/alert.h"
 #include "core/timers.h"
-#include "engine/engine.h"
+#include "engine/numbers.h"
 #include "equipment/slots.h"
 #include "forge/forge_table.h"
 #include "hero/hero.h"
@@ -37,7 +37,7 @@ Form Summary() {
                {"gold", wallet.gold.Num()},
                {"piece", wallet.piece.Num()},
                {"candy", wallet.candy.Num()},
-               {"ontime", FloorToInt(Engine::GameTime() - GameMould::startTime)},
+               {"ontime", FloorToInt(GameMould::SecondsPlayed())},
                {"ptime", FloorToInt(static_cast<float>(SafeSub(now, GameMould::regtime)))},
                {"ts", now},
                {"adv", GameMould::adv_num},

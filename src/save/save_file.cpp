@@ -149,7 +149,7 @@ std::vector<SaveSection> SaveDataModel::Members() {
       ValueSection("pkey", ConfigManager::pKey,
                    [] { ConfigManager::pKey = ConfigManager::NewPlayerCode(); }),
       ValueSection("name", ConfigManager::nickname),
-      {"gametime", [] { return Json(FloorToInt(Engine::GameTime() - GameMould::startTime)); },
+      {"gametime", [] { return Json(FloorToInt(GameMould::SecondsPlayed())); },
        [](const Json& js) { GameMould::startTime = Engine::GameTime() - js.AsInt(); },
        [] { GameMould::startTime = 0; }},
       ValueSection("regtime", GameMould::regtime),

@@ -1,10 +1,13 @@
 #include "save/wallet.h"
 
 #include "core/timers.h"
+#include "engine/engine.h"
 
 void GameMould::Init() { TimerModel::Timer(1000).Event_Time.Add(this, &GameMould::OnTimer); }
 
 void GameMould::OnTimer() { lastTime = SafeAdd(lastTime, 1); }
+
+double GameMould::SecondsPlayed() { return Engine::GameTime() - startTime; }
 
 void GameMould::AddTaskGem(int n) {
   task_gem = SafeAdd(task_gem, n);

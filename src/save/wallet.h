@@ -32,6 +32,8 @@ class GameMould : public Singleton<GameMould> {
   void Init();
   void OnTimer();
   void UpdateData() { crgEvent_update.Invoke(); }
+  // On this save, earlier runs included.
+  static double SecondsPlayed();
 
   void Add_Gold(int n) { Gain<int64_t>(gold, n, MAX_GOLD); }
   void AddGem(int n) { Gain(gem, n); }

@@ -5,7 +5,7 @@
 #include "config/config_manager.h"
 #include "core/controller.h"
 #include "core/timers.h"
-#include "engine/engine.h"
+#include "engine/numbers.h"
 #include "engine/sdk_ports.h"
 #include "save/save_file.h"
 #include "save/wallet.h"
@@ -36,7 +36,7 @@ void PlayTimeSdkModel::Init() {
 
 void PlayTimeSdkModel::LoginHandler() {
   Sdks::playTime->CheckUser(/*storeLogin=*/false, ConfigManager::localKey);
-  if (RoundToInt(Engine::GameTime() - GameMould::startTime) > kSettledPlayer) AnalyticsInit();
+  if (RoundToInt(GameMould::SecondsPlayed()) > kSettledPlayer) AnalyticsInit();
   Log("开始验证防沉迷：" + ConfigManager::localKey);
 }
 

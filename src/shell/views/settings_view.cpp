@@ -7,7 +7,7 @@
 #include "core/alert.h"
 #include "core/clipboard.h"
 #include "core/timers.h"
-#include "engine/engine.h"
+#include "engine/numbers.h"
 #include "items/views/reward_popup.h"
 #include "net/community_links.h"
 #include "net/server.h"
@@ -97,7 +97,7 @@ void SettingView::Update() {
 }
 
 void SettingView::ShowTimes() {
-  const int online = RoundToInt(Engine::GameTime() - GameMould::startTime);
+  const int online = RoundToInt(GameMould::SecondsPlayed());
   txt1->SetText("在线时间 " + TimerModel::TimeShow(online));
   std::string age = TimerModel::TimeShow(SafeSub(TimerModel::NowTime(), GameMould::regtime));
   // This many reward popups mean that some are never closed.
