@@ -84,8 +84,8 @@ void MonsterMono::PlayAction(BATTLE_ACTION action) {
   if (anim->CurrentClip() == clip) return;
 
   anim->Play(clip);
-  if (pet && pet->anim->IsActive())
-    pet->anim->Play(action == BATTLE_ACTION::move ? "Walk" : "Idle");
+  if (!pet || !pet->anim->IsActive()) return;
+  pet->anim->Play(action == BATTLE_ACTION::move ? "Walk" : "Idle");
 }
 
 void MonsterMono::Hit(const DemageVo& result) {
