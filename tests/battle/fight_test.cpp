@@ -60,6 +60,17 @@ TEST_F(Fight, AComboStrikesAgainBeforeTheEnemyCan) {
   EXPECT_EQ(NextWounds(4), "eeee");
 }
 
+TEST_F(Fight, ACounterIsAnExtraStrikeThatLandsAtOnce) {
+  NextWounds(1);
+  hero.fj = 10000;
+  EXPECT_EQ(NextWounds(1), "h");
+  hero.fj = 0;
+  const double start = Engine::GameTime();
+  EXPECT_EQ(NextWounds(1), "e");
+  EXPECT_NEAR(Engine::GameTime() - start, 0.4, 0.05);
+  EXPECT_EQ(NextWounds(3), "ehe");
+}
+
 TEST_F(Fight, ThornsAndACounterWinOnlyOnce) {
   NextWounds(1);
   hero.fj = hero.equipSkill.fs = 10000;
@@ -80,6 +91,8 @@ TEST_F(Fight, ThornsAndACounterCostGoldOnlyOnce) {
   game.Wait(1);
   EXPECT_EQ(outcomes, std::vector{false});
   EXPECT_EQ(GameMould::Ist().gold.Num(), 1450);
+  EXPECT_LT(hero.hp, 0);
+  EXPECT_FALSE(game.Shows(std::to_string(hero.hp) + "/100000"));
 }
 
 TEST_F(Fight, IsLostWhenBothFall) {
