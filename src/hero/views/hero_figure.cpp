@@ -12,7 +12,12 @@ void HeroFigure::BindView(Binder& bind) {
 }
 
 void HeroFigure::OnEnable() {
-  WhileShown(HeroMould::crgEvent_ChangeFigure, &HeroFigure::Follow);
+  WhileShown(HeroMould::crgEvent_ChangeFigure, &HeroFigure::OnFigureChanged);
+  Follow();
+}
+
+void HeroFigure::OnFigureChanged() {
+  pinned_ = false;
   Follow();
 }
 

@@ -15,9 +15,10 @@ class HeroFigure : public View {
  private:
   void BindView(Binder& bind) override;
   void OnEnable() override;
+  void OnFigureChanged();
   void Follow();
   void ShowBody(int body);
 
-  // Pinned to the boy, whose body is 0, is not the same as unpinned.
+  // Keeps a figure that was pinned to the boy, body 0, a boy until the player changes figure.
   bool pinned_ = false;
 };
