@@ -62,12 +62,15 @@ struct Line {
   float width = 0;
 };
 
+// libunibreak 1.1 aborts on U+FFFF, its own end mark, and on the letters of which flags are made.
+char32_t SafeForBreaking(char32_t code) {
+  return code == 0xFFFF || (code >= 0x1F1E6 && code <= 0x1F1FF) ? 0xFFFD : code;
+}
+
 std::vector<char> FindBreaks(const std::vector<Letter>& letters) {
   std::vector<utf32_t> codes;
   codes.reserve(letters.size());
-  // The library takes U+FFFF for the end of the text, and aborts when more follows.
-  for (const Letter& letter : letters)
-    codes.push_back(letter.code == 0xFFFF ? 0xFFFD : letter.code);
+  for (const Letter& letter : letters) codes.push_back(SafeForBreaking(letter.code));
   std::vector<char> breaks(codes.size());
   set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
   return breaks;

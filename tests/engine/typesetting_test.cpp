@@ -40,9 +40,11 @@ TEST(Typesetting, LinesStayWithinTheWidthAndNeverBeginWithAComma) {
   EXPECT_FLOAT_EQ(TypesetParagraph("一二三四五", {.font = 20, .shrinks = true}, 50).font, 10);
 }
 
-TEST(Typesetting, ANoncharacterDoesNotEndTheText) {
+TEST(Typesetting, FlagsAndNoncharactersAreSetLikeAnyOther) {
   Game game;
-  EXPECT_EQ(TypesetParagraph("a\uFFFFb", {}, 500).letters.back().code, U'b');
+  for (const char* text : {"a\uFFFFb", "a\U0001F1E6\U0001F1FFb"}) {
+    EXPECT_EQ(TypesetParagraph(text, {}, 500).letters.back().code, U'b') << text;
+  }
 }
 
 }  // namespace

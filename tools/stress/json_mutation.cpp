@@ -28,9 +28,12 @@ void CollectValues(Value& parent, std::vector<Value*>& values) {
 }
 
 Value AwkwardText(Dice& dice) {
-  const std::array<std::string, 6> texts = {
-      "",     "{0}{1}%s%n", "<color=#f00>红</color></color>", "\n\t\r😀\uFFFF", std::string(1, '\0'),
-      "../.."};
+  const std::array<std::string, 6> texts = {"",
+                                            "{0}{1}%s%n",
+                                            "<color=#f00>红</color></color>",
+                                            "\n\t\r😀\U0001F1E8\uFFFF",
+                                            std::string(1, '\0'),
+                                            "../.."};
   return dice.OneIn(6) ? std::string(600, 'W') : dice.Pick(texts);
 }
 

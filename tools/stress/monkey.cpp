@@ -126,7 +126,7 @@ class Session {
                                               "<color=#ff0000>红",
                                               "{0}{1}%s%n",
                                               "\"\\\n\t",
-                                              "😀\u202e",
+                                              "😀\U0001F1E8\u202e",
                                               "\xff\xc0",
                                               std::string(300, 'W'),
                                               "pwd123",
