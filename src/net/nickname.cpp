@@ -5,6 +5,7 @@
 #include "config/config_manager.h"
 #include "core/messages.h"
 #include "core/timers.h"
+#include "engine/strings.h"
 #include "net/request.h"
 #include "net/server.h"
 #include "save/save_file.h"
@@ -25,6 +26,13 @@ void TakeName(const std::string& name) {
 }
 
 }  // namespace
+
+std::string ShownNickname(std::string_view nickname) {
+  std::string name(FirstCharacters(nickname, Server::kLongestName));
+  std::ranges::replace_if(
+      name, [](unsigned char byte) { return byte < ' '; }, ' ');
+  return name;
+}
 
 void RegWeb::SendData(const std::string& name) {
   const std::string ts = TimeStamp();

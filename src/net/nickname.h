@@ -1,8 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/event.h"
+
+// A name from a save or a snapshot, on one line and no longer than a player can make it.
+std::string ShownNickname(std::string_view nickname);
 
 // Asks the server for a nickname. The first is free; a change costs gems and starts a lock.
 class RegWeb {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "beasts/soul.h"
-#include "engine/strings.h"
 #include "equipment/worn_equipment.h"
 #include "hero/hero.h"
+#include "net/nickname.h"
 #include "net/server.h"
 #include "pets/pet.h"
 #include "pk/medal.h"
@@ -69,12 +69,7 @@ std::shared_ptr<PetEquipVo> OtherPlayerVo::GetDragonUsed(int type) const {
   return FirstOfType(petEquip, type);
 }
 
-std::string OtherPlayerVo::ShownName() const {
-  std::string name(FirstCharacters(nickname, Server::kLongestName));
-  std::ranges::replace_if(
-      name, [](unsigned char byte) { return byte < ' '; }, ' ');
-  return name;
-}
+std::string OtherPlayerVo::ShownName() const { return ShownNickname(nickname); }
 
 void OtherPlayerMould::LoadPlayerData(const std::string& nickname) {
   if (!nickname.empty()) Server::LoadHero(nickname);

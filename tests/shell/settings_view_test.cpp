@@ -79,6 +79,12 @@ TEST_F(SettingsWindow, TheServerDecidesFromWhichLevelCodesAndTheGroupAreOffered)
   }
 }
 
+TEST_F(SettingsWindow, AnOverlongNameFromTheSaveLeavesItsCloseButtonOnTheScreen) {
+  Play(R"("name":")" + std::string(600, 'W') + '"');
+  Open();
+  game->Press("SysView::CloseView");
+}
+
 TEST_F(SettingsWindow, TheGroupKeyCannotChangeTheLink) {
   installation.settings["join_group_link"] = "chat://join?k=";
   installation.settings["support_group_number"] = "12345";

@@ -10,6 +10,7 @@
 #include "engine/numbers.h"
 #include "items/views/reward_popup.h"
 #include "net/community_links.h"
+#include "net/nickname.h"
 #include "net/server.h"
 #include "net/views/nickname_view.h"
 #include "save/save_file.h"
@@ -114,7 +115,7 @@ void SettingView::ShowName() {
   const bool named = !ConfigManager::nickname.empty();
   nameBtn->SetActive(!named);
   editNameBtn->SetActive(named && SettingContler::MayRename());
-  if (named) nameTxt->SetText(fmt::format("名字：{0}", ConfigManager::nickname));
+  if (named) nameTxt->SetText(fmt::format("名字：{0}", ShownNickname(ConfigManager::nickname)));
 }
 
 void SysView::OpenSubView(int index) {
