@@ -50,15 +50,15 @@ std::string DescribeScreen() {
   return description;
 }
 
-bool ReturnToMainScreen(Driver& game) {
+void ReturnToMainScreen(Driver& game) {
   constexpr int kMostSteps = 40;
   for (int step = 0; step < kMostSteps && !game.Seen().quit; ++step) {
     const Controls controls = ReachableControls();
-    if (IsMainScreen(controls)) return true;
+    if (IsMainScreen(controls)) return;
     const ShownControl* wayOut = FindWayOut(controls);
     wayOut ? game.Tap(wayOut->rect.Centre()) : game.Wait(1);
   }
-  return game.Seen().quit;
+  if (!game.Seen().quit) Fail("There is no way out. " + DescribeScreen());
 }
 
 std::vector<Entrance> FindEntrances(Driver& game) {
@@ -96,7 +96,8 @@ void PressOneOfEachKind(Driver& game) {
 }
 
 void Explore(Driver& game, const Entrance& entrance) {
-  if (!ReturnToMainScreen(game)) Fail("There is no way out. " + DescribeScreen());
+  ReturnToMainScreen(game);
   game.TryPress(entrance.page);
   if (game.TryPress(entrance.handler)) PressOneOfEachKind(game);
+  ReturnToMainScreen(game);
 }

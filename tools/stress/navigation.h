@@ -11,8 +11,8 @@ bool CanReach(std::string_view handler);
 // The handlers that a tap can reach, for a finding's message.
 std::string DescribeScreen();
 
-// Closes, answers or sits out whatever covers the main screen. False when that leads nowhere.
-bool ReturnToMainScreen(Driver& game);
+// Closes, answers or sits out whatever covers the main screen. A dead end is a finding.
+void ReturnToMainScreen(Driver& game);
 
 // The way from the main screen into a window.
 struct Entrance {

@@ -44,7 +44,7 @@ Sizes DrawAndMeasure(Driver& game) {
 void KeepMaking(Driver& game) {
   GameMould::Ist().Add_Stone(MakeMould::Ist().CostStone_MM() * kSecondsPerSample * 2);
   if (MakeMould::Ist().isMaking) return;
-  Require(ReturnToMainScreen(game), "There is no way out.");
+  ReturnToMainScreen(game);
   game.TryPress("MainWin::OpenSubView(1)");
   game.TryPress("CrateView::OnClickBtn");
 }
@@ -92,7 +92,8 @@ void RunSoak(int hours, uint64_t seed) {
   Driver game(sandbox.setup);
   Require(StartPlay(game), "The save does not load.");
   MakeMould::Ist().isAutoMake = true;
-  Require(ReturnToMainScreen(game) && game.TryPress("MainWin::OnClickToggle"),
+  ReturnToMainScreen(game);
+  Require(game.TryPress("MainWin::OnClickToggle"),
           "The bosses cannot be challenged automatically.");
 
   const Hour first = PlayHour(game);

@@ -66,6 +66,8 @@ class ReplyTarget : public Target {
       chosen.ask();
       game_.Wait(0.2);
       game_.Draw();
+      // The server may demand an update, and that has no way out.
+      if (!CanReach("ToUpdate::OnClickYes")) ReturnToMainScreen(game_);
       if (!chosen.shownUnder.handler.empty()) Explore(game_, chosen.shownUnder);
       RequireSaveLoads();
     });

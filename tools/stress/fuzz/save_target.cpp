@@ -35,7 +35,8 @@ class SaveTarget : public Target {
 
   void Play(std::string_view input, Dice& dice) {
     sandbox_.PutSave(input);
-    if (!StartPlay(game_)) return;
+    // A blocked key meets the demand for an update, which has no way out.
+    if (!StartPlay(game_) || CanReach("ToUpdate::OnClickYes")) return;
     game_.Wait(6);
     const std::vector<Entrance> entrances = FindEntrances(game_);
     for (int i = 0; i < kWindowsPerPlay && !entrances.empty(); ++i) {
