@@ -43,6 +43,7 @@ struct Transform {
   Vec2 scale{1, 1};
   float degrees = 0;
 
+  bool operator==(const Transform&) const = default;
   Vec2 Apply(Vec2 point) const;
   // The transform of a child that is placed by `inner` within this one.
   Transform Nest(const Transform& inner) const;

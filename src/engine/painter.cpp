@@ -67,6 +67,18 @@ void Painter::PaintNode(Node& node) {
   pen = outer;
 }
 
+bool Painter::Replay(const Recording& recording) {
+  if (recording.generation != pictures_.Generation() || recording.pen != pen) return false;
+  quads_.insert(quads_.end(), recording.quads.begin(), recording.quads.end());
+  return true;
+}
+
+void Painter::Record(Recording& recording, size_t firstQuad) const {
+  recording.pen = pen;
+  recording.generation = pictures_.Generation();
+  recording.quads.assign(quads_.begin() + static_cast<std::ptrdiff_t>(firstQuad), quads_.end());
+}
+
 Vec2 Painter::ToPixels(Vec2 point) const {
   return ToVec2(screen_.width, screen_.height) * 0.5F +
          pen.transform.Apply(point) * Vec2{screenScale_, -screenScale_};

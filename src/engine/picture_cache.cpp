@@ -85,25 +85,30 @@ void PictureCache::Drop(const Picture& picture) {
   bytes_ -= Cost(picture);
 }
 
+void PictureCache::DropIdleDownTo(size_t bytes) {
+  std::vector<std::pair<uint64_t, Key>> idle;
+  for (const auto& [key, entry] : entries_) {
+    if (entry.lastUsed != frame_) idle.emplace_back(entry.lastUsed, key);
+  }
+  std::sort(idle.begin(), idle.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto oldest = idle.begin(); oldest != idle.end() && bytes_ > bytes; ++oldest) {
+    Drop(entries_.extract(oldest->second).mapped().picture);
+  }
+}
+
 void PictureCache::EndFrame(PixelSize screen) {
   const size_t bound =
       kScreensKept * sizeof(Color) * static_cast<size_t>(screen.width * screen.height);
-  if (bytes_ > bound) {
-    std::vector<std::pair<uint64_t, Key>> idle;
-    for (const auto& [key, entry] : entries_) {
-      if (entry.lastUsed != frame_) idle.emplace_back(entry.lastUsed, key);
-    }
-    std::sort(idle.begin(), idle.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    // Going well under the bound keeps this from running every frame.
-    for (auto oldest = idle.begin(); oldest != idle.end() && bytes_ > bound / 8 * 7; ++oldest) {
-      Drop(entries_.extract(oldest->second).mapped().picture);
-    }
-  }
+  // Going well under the bound keeps this from running every frame.
+  if (takingStock_) DropIdleDownTo(bound / 8 * 7);
+  takingStock_ = bytes_ > bound;
+  if (takingStock_) ++generation_;
   ++frame_;
 }
 
 void PictureCache::Clear() {
   for (const auto& [key, entry] : entries_) Drop(entry.picture);
   entries_.clear();
+  ++generation_;
 }

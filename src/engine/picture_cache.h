@@ -31,6 +31,8 @@ class PictureCache {
   // Call after drawing a frame. What that frame used stays.
   void EndFrame(PixelSize screen);
   void Clear();
+  // Quads may be shown again without asking for their pictures until this changes.
+  uint64_t Generation() const { return generation_; }
   size_t Bytes() const { return bytes_; }
 
  private:
@@ -56,8 +58,12 @@ class PictureCache {
   const Picture* Find(const Key& key);
   const Picture& Store(const Key& key, Bitmap bitmap, int originX, int originY);
   void Drop(const Picture& picture);
+  void DropIdleDownTo(size_t bytes);
 
   std::unordered_map<Key, Entry, Hash> entries_;
   uint64_t frame_ = 0;
+  uint64_t generation_ = 1;
+  // Whether this frame has to ask for every picture that it shows.
+  bool takingStock_ = false;
   size_t bytes_ = 0;
 };

@@ -12,6 +12,11 @@ void Text::SetText(std::string text) {
   InvalidateLayout();
 }
 
+void Text::SetColor(Color color) {
+  color_ = color;
+  recording_.reset();
+}
+
 void Text::Read(Attributes& attributes) {
   Node::Read(attributes);
   style_.align = box.align.x;
@@ -29,6 +34,7 @@ const Paragraph& Text::Typeset(float width) const {
   if (!paragraph_ || typesetFor_ != width) {
     paragraph_ = TypesetParagraph(text_, style_, width == kUnbounded ? 0 : width);
     typesetFor_ = width;
+    recording_.reset();
   }
   return *paragraph_;
 }
@@ -54,19 +60,25 @@ Rect Text::InkRect() {
   return Rect::Around(transform.Apply(InkCentre(paragraph)), paragraph.size * transform.scale);
 }
 
+void Text::DrawLetters(Painter& painter, const Paragraph& paragraph) const {
+  if (outline_ > 0) {
+    for (const Letter& letter : paragraph.letters) {
+      painter.DrawGlyph(letter.code, letter.at, paragraph.font, outline_, outlineColor_);
+    }
+  }
+  for (const Letter& letter : paragraph.letters) {
+    painter.DrawGlyph(letter.code, letter.at, paragraph.font, 0, letter.color.value_or(color_));
+  }
+}
+
 void Text::Paint(Painter& painter) {
   // A label's plate goes with its text.
   if (!text_.empty()) PaintBackground(painter);
   const Paragraph& paragraph = TypesetInBox();
-  const Vec2 origin = InkCentre(paragraph) - Vec2{0, kBaselineDrop * paragraph.font};
-  if (outline_ > 0) {
-    for (const Letter& letter : paragraph.letters) {
-      painter.DrawGlyph(letter.code, origin + letter.at, paragraph.font, outline_, outlineColor_);
-    }
-  }
-  for (const Letter& letter : paragraph.letters) {
-    painter.DrawGlyph(letter.code, origin + letter.at, paragraph.font, 0,
-                      letter.color.value_or(color_));
-  }
+  const Painter::Pen own = painter.pen;
+  painter.pen.Apply({{InkCentre(paragraph) - Vec2{0, kBaselineDrop * paragraph.font}}});
+  if (!recording_) recording_ = std::make_shared<Recording>();
+  painter.DrawRecorded(*recording_, [&] { DrawLetters(painter, paragraph); });
+  painter.pen = own;
   PaintChildren(painter);
 }
