@@ -11,15 +11,23 @@ struct Theme {
   std::map<std::string, Element, std::less<>> components;
 };
 
+void ReadTheme(const std::string& path, Theme& theme) {
+  for (Element& entry : Element::Require("templates/" + path + ".xml").children) {
+    if (entry.kind == "Import") {
+      ReadTheme(entry.Get("from"), theme);
+      continue;
+    }
+    if (entry.kind != "Style" && entry.children.size() != 1) entry.Fail("needs exactly one child");
+    const std::string name = entry.Take("name").value_or("");
+    auto& entries = entry.kind == "Style" ? theme.styles : theme.components;
+    if (!entries.emplace(name, entry).second) entry.Fail(name + " is defined twice");
+  }
+}
+
 const Theme& GetTheme() {
   static const Theme theme = [] {
     Theme read;
-    for (Element& entry : Element::Require("templates/theme.xml").children) {
-      const std::string name = entry.Take("name").value_or("");
-      if (entry.kind != "Style" && entry.children.size() != 1)
-        entry.Fail("needs exactly one child");
-      (entry.kind == "Style" ? read.styles : read.components)[name] = std::move(entry);
-    }
+    ReadTheme("theme", read);
     return read;
   }();
   return theme;

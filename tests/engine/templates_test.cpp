@@ -15,7 +15,7 @@ TEST(Templates, EveryOneResolvesItsFieldsHandlersStylesAndSprites) {
   int loaded = 0;
   for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
     const std::string path = file.path().lexically_relative(folder).replace_extension();
-    if (!file.is_regular_file() || path == "theme") continue;
+    if (!file.is_regular_file() || path.starts_with("theme")) continue;
     try {
       loaded += LoadTemplate(path, shelf) ? 1 : 0;
     } catch (const FatalError& error) {
