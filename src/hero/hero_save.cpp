@@ -28,6 +28,8 @@ void HeroSve::Load(const Json& js) {
   if (!js.IsNull()) HeroMould::Ist().data = ParseVo(js.Require("data"));
 }
 
+void HeroSve::Check(const Json& js) { ParseVo(js.Require("data")); }
+
 void HeroSve::Reset() { HeroMould::Ist().data = std::make_shared<HeroVo>(1); }
 
 Json HeroSve::ParseVo(const std::shared_ptr<HeroVo>& hero) {

@@ -10,6 +10,7 @@ class HeroSve {
  public:
   static Json Fsve();
   static void Load(const Json& js);
+  static void Check(const Json& js);
   static void Reset();
 
   // The hero object, which snapshots carry too. None and null stand for each other.

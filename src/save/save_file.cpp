@@ -33,6 +33,24 @@ SaveSection ValueSection(std::string_view key, T& value, std::function<void()> r
           [&value](const Json& js) { value = JsonCodec<T>::Read(js); }, std::move(reset)};
 }
 
+// Whether each value is of the kind that `sample` has in its place, as far as both go.
+bool HasShapeOf(const Json& value, const Json& sample) {
+  if (value.IsNull() || sample.IsNull()) return true;
+  if (sample.IsObject()) {
+    return value.IsObject() && std::ranges::all_of(sample.Members(), [&](const auto& member) {
+             return HasShapeOf(value[member.first], member.second);
+           });
+  }
+  if (sample.IsArray()) {
+    const std::vector<Json> samples = sample.Items();
+    return value.IsArray() && std::ranges::all_of(value.Items(), [&](const Json& item) {
+             return samples.empty() || HasShapeOf(item, samples.front());
+           });
+  }
+  if (sample.IsInteger()) return value.IsInteger();
+  return !value.IsObject() && !value.IsArray() && value.IsString() == sample.IsString();
+}
+
 }  // namespace
 
 void SaveDataModel::Init() {
@@ -92,10 +110,8 @@ bool SaveDataModel::IsValidSave(std::string_view txt) {
     const Json save = Json::Parse(*text);
     return std::ranges::all_of(Members(), [&save](const SaveSection& member) {
       const Json found = save[member.key];
-      const Json ours = member.write();
-      if (found.IsNull()) return true;
-      if (ours.IsInteger()) return found.IsInteger();
-      return ours.IsString() ? found.IsString() : found.IsObject();
+      if (member.check && !found.IsNull()) member.check(found);
+      return HasShapeOf(found, member.write());
     });
   } catch (const JsonError&) {
     return false;

@@ -22,6 +22,8 @@ struct SaveSection {
   std::function<void(const Json&)> load;
   // Puts back what `load` changes, as it is at the start of the process.
   std::function<void()> reset;
+  // Optional: throws as `load` would for a member that must be there, and changes nothing.
+  std::function<void(const Json&)> check = {};
 };
 
 // Owns the save file: builds it from the features' sections, seals it, writes it every third second

@@ -40,7 +40,7 @@ void WireSaveFile() {
   // clang-format off
   SaveDataModel::sections = {
       Section<PlayerSve>("Player"),
-      Section<HeroSve>("Hero"),
+      {"Hero", &HeroSve::Fsve, &HeroSve::Load, &HeroSve::Reset, &HeroSve::Check},
       Section<GoodsSve>("Goods"),
       Section<ForgeSve>("Forge"),
       Section<EquipSve>("Equip"),

@@ -73,6 +73,8 @@ TEST_F(SaveBackup, ADownloadThatIsNoSaveReplacesNothing) {
       {tampered, 200},
       {SaveWith(R"("Player":{"gem":)"), 200},
       {Seal(SaveWith(R"("Player":5)")), 200},
+      {Seal(SaveWith(R"("Player":{"gem":"many"})")), 200},
+      {Seal(SaveWith(R"("Hero":{})")), 200},
   };
   for (const auto& [download, status] : downloads) {
     SCOPED_TRACE(download);
