@@ -1,6 +1,7 @@
 #include "net/server.h"
 #include "save/save_file.h"
 #include "stress/fuzz/target.h"
+#include "stress/json_mutation.h"
 #include "stress/navigation.h"
 #include "stress/scripted_server.h"
 
@@ -58,22 +59,37 @@ class ReplyTarget : public Target {
   void Run(std::string_view input) override {
     if (input.empty()) return;
     const Exchange& chosen = exchanges_[static_cast<uint8_t>(input.front()) % exchanges_.size()];
-    Isolated([&] {
-      // Some requests only follow a sound reply to another.
-      ScriptedServer server;
-      for (const Exchange& each : exchanges_) server.replies[each.path] = each.soundReply;
-      server.replies[chosen.path] = input.substr(1);
-      chosen.ask();
-      game_.Wait(0.2);
-      game_.Draw();
-      // The server may demand an update, and that has no way out.
-      if (!CanReach("ToUpdate::OnClickYes")) ReturnToMainScreen(game_);
-      if (!chosen.shownUnder.handler.empty()) Explore(game_, chosen.shownUnder);
-      RequireSaveLoads();
-    });
+    Isolated([&] { Answer(chosen, std::string(input.substr(1))); });
   }
 
  private:
+  // Starting a child takes far longer than reading a reply, so each child reads several.
+  static constexpr int kVariations = 20;
+
+  void Answer(const Exchange& chosen, const std::string& reply) {
+    // Some requests only follow a sound reply to another.
+    ScriptedServer server;
+    for (const Exchange& each : exchanges_) server.replies[each.path] = each.soundReply;
+    const auto answerWith = [&](const std::string& body) {
+      server.replies[chosen.path] = body;
+      chosen.ask();
+      game_.Wait(0.2);
+    };
+
+    answerWith(reply);
+    game_.Draw();
+    // The server may demand an update, and that has no way out.
+    if (!CanReach("ToUpdate::OnClickYes")) ReturnToMainScreen(game_);
+    if (!chosen.shownUnder.handler.empty()) Explore(game_, chosen.shownUnder);
+
+    Dice dice(SeedOf(reply));
+    for (int i = 0; i < kVariations; ++i) {
+      if (const auto variation = MutateJson(reply, dice)) answerWith(*variation);
+    }
+    game_.Draw();
+    RequireSaveLoads();
+  }
+
   std::vector<Exchange> exchanges_;
 };
 
