@@ -13,14 +13,14 @@ std::vector<int> StretchAxis(int source, int target, float firstBorder, float la
   const int room = std::min(source, target);
   const int first = std::min(RoundToInt(firstBorder), room);
   const int last = std::min(RoundToInt(lastBorder), room - first);
+  const int middle = std::max(target - first - last, 1);
   std::vector<int> picks;
   for (int i = 0; i < target; ++i) {
     int pick = i;
     if (i >= target - last) {
       pick = source - (target - i);
     } else if (i >= first) {
-      pick =
-          first + (2 * (i - first) + 1) * (source - first - last) / (2 * (target - first - last));
+      pick = first + (2 * (i - first) + 1) * (source - first - last) / (2 * middle);
     }
     picks.push_back(std::min(pick, source - 1));
   }

@@ -8,7 +8,7 @@ struct Mix_Chunk;
 struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the library's own name
 
 // Without an audio device the game plays on in silence.
-class SdlAudio : public Audio {
+class SdlAudio final : public Audio {
  public:
   SdlAudio();
   ~SdlAudio() override;
