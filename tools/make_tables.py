@@ -111,7 +111,7 @@ def forge_table():
 
 def star_table():
     top_star = 40
-    bonus = {"per_step": 1, "surge": 200, "steepness": 7}  # Percent of the item's base stats.
+    bonus = {"per_step": 1, "surge": 400, "steepness": 13}  # Percent of the item's base stats.
     cost_base, cost_scale, cost_growth = 16, 4, 1.85  # About 54 000 gems for a whole slot.
     return [{"id": star,
              "per": round(late_bloom(star, top_star, **bonus)) * PERCENT,
@@ -142,16 +142,16 @@ def war_pattern_table():
     which is added to the 60 % that some bosses are spared and so wears their walls down. Damage
     spared would make the walls of the hard hitters higher, and no pattern gives it."""
     top_quality, qualities_per_colour = 40, 8
-    steepness = 3
+    steepness = 5
     rate_per_step, rate_surge = 1, 40  # Percent of the level's stats.
     # Fragments. A new game holds ten, which create the first pattern.
-    cost_base, cost_per_quality = 10, 1.5
+    cost_base, cost_per_quality = 10, 2.1
     bonuses = {  # type: {attribute: (percent with each step, percent of surge)}
         1: {"atk_per": (0.3, 10)},
         2: {"mhp_per": (0.3, 10), "def_per": (0.3, 10)},
         3: {"spe_per": (0.5, 0), "sb": (0.2, 0)},
-        4: {"hurt_add": (0.5, 60), "bj": (0.3, 0)},
-        5: {"hurt_add": (0.5, 60), "jh": (0.3, 0)},
+        4: {"hurt_add": (0.3, 50), "bj": (0.3, 0)},
+        5: {"hurt_add": (0.3, 50), "jh": (0.3, 0)},
         6: {"mhp_per": (0.2, 0), "fj": (0.3, 0)},
     }
 
@@ -173,7 +173,7 @@ def pet_star_table():
     top_star = 100
     cost_base, cost_square = 100, 45  # Pills to leave a star: 15 million for all of them.
     # Strength is split over the four stats in the proportions that every fighter has.
-    strength_curve = {"per_step": 20, "surge": 20000, "steepness": 6}
+    strength_curve = {"per_step": 20, "surge": 36000, "steepness": 11}
     shares = {"atk": 0.5, "def": 0.15, "mhp": 2.5, "spe": 0.1}
     rows = []
     for star in range(1, top_star + 1):

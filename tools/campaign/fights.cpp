@@ -5,6 +5,7 @@
 #include "core/timers.h"
 #include "dungeons/dungeons.h"
 #include "pets/spirit_field.h"
+#include "pk/duels.h"
 #include "stage/stage_ladder.h"
 
 namespace {
@@ -12,6 +13,17 @@ namespace {
 // Seconds after a defeat.
 constexpr int kStageBossPause = 30;
 constexpr int kOtherPause = 300;
+
+bool ChallengePlayer() {
+  if (!HasLevel(OpenMould::pk_lv) || PkMould::today_cre <= 0) return false;
+  if (PkMould::flash_player > 0) PkMould::FlashData_PM();
+  for (const PkMould::Slot& slot : PkMould::Slots()) {
+    if (!slot.player) continue;
+    PkMould::Ist().Pk(slot.player);
+    return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -29,7 +41,7 @@ void Fights::PickNext() {
   const BattleMould& battle = BattleMould::Ist();
   if (!battle.IsDecided() && battle.monster.type != MON_TYPE::ordinary) return;
   if (EnterDungeon<PetBossMould>() || EnterDungeon<ZWBossMould>() ||
-      EnterDungeon<XianHunBossMould>() || ChallengeField()) {
+      EnterDungeon<XianHunBossMould>() || ChallengeField() || ChallengePlayer()) {
     return;
   }
   MonMould& ladder = MonMould::Ist();
