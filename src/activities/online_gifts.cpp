@@ -80,7 +80,7 @@ void OnlineGiftMould::CheckGiftTime() {
   if (changed) crgEvent_update.Invoke();
 }
 
-void OnlineGiftMould::RewardGift(std::shared_ptr<OnlineGiftVo> vo) {
+void OnlineGiftMould::RewardGift(const std::shared_ptr<OnlineGiftVo>& vo) {
   if (std::ranges::find(list, vo) == list.end() || vo->state != State::kClaimable) return;
   vo->state = State::kClaimed;
   GameMould::Ist().AddGem(vo->basic->gem);

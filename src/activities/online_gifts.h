@@ -37,7 +37,7 @@ class OnlineGiftMould : public BaseContrl<OnlineGiftMould> {
   void SetData(List gifts);
   void CheckGiftTime();
   // Ignores anything but a claimable gift of today's list.
-  void RewardGift(std::shared_ptr<OnlineGiftVo> vo);
+  void RewardGift(const std::shared_ptr<OnlineGiftVo>& vo);
 
   // The start of the day that the gifts belong to.
   int64_t ts = 0;

@@ -101,6 +101,7 @@ void Engine::RunUpdates() {
     Behaviour& behaviour = *updating[i];
     if (behaviour.enabled_ && !std::exchange(behaviour.started_, true)) behaviour.Start();
   }
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (size_t i = 0, count = updating.size(); i < count; ++i) {
     Behaviour& behaviour = *updating[i];
     if (behaviour.enabled_ && behaviour.started_) behaviour.Update();

@@ -31,7 +31,7 @@ void DismissPopups() {
     if (window->IsActive() && window->Get<View>()) open.push_back(window->Get<View>());
   }
   for (View* view : open) {
-    if (auto* deathDialog = dynamic_cast<Relive*>(view)) {
+    if (auto* deathDialog = view->gameObject().Get<Relive>()) {
       deathDialog->OnClickYes();
     } else {
       view->CloseView();

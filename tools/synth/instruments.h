@@ -15,7 +15,7 @@ struct Tone {
   double to_hertz = 0;
   double seconds = 0;
 
-  auto operator<=>(const Tone&) const = default;
+  auto operator<=>(const Tone&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 // Null when no instrument has that name.
