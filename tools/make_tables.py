@@ -5,7 +5,7 @@ The goods, pet and gift tables are plain lists and are edited by hand.
 
 Slot stars (gems), pet stars (pills) and war patterns (fragments, crystals) each supply about a
 third of the strength that levels alone lack. Each is priced to grow evenly and to be complete
-after roughly 300 days, a little after the last boss should fall.
+after roughly 300 days, well after the last boss falls at about day 200.
 """
 
 import argparse
