@@ -44,9 +44,7 @@ const Base_onlineGift* OnlineGiftMould::GetCrDg(int id, bool default_data) {
 }
 
 void OnlineGiftMould::Init() {
-  EventType<>& second = TimerModel::Timer(1000).Event_Time;
-  second.Remove(this, &OnlineGiftMould::On_Timer);
-  second.Add(this, &OnlineGiftMould::On_Timer);
+  TimerModel::Timer(1000).Event_Time.AddOnce(this, &OnlineGiftMould::On_Timer);
 }
 
 void OnlineGiftMould::On_Timer() {

@@ -18,12 +18,6 @@ constexpr int kHalfDay = 43200;
 constexpr int kFirstCrates = 5;
 constexpr int kIncomeSecondsPerCrate = 1800;
 
-void RunEverySecond(void (*tick)()) {
-  EventType<>& second = TimerModel::Timer(1000).Event_Time;
-  second.Remove(tick);
-  second.Add(tick);
-}
-
 int64_t SecondsFromNow(int seconds) { return SafeAdd(TimerModel::NowTime(), seconds); }
 
 void GemCrateFields(GemCrateMould& crate, FieldVisitor& visit) {
@@ -40,7 +34,7 @@ void FastCrateFields(FastCrateMould& crates, FieldVisitor& visit) {
 
 }  // namespace
 
-void GemCrateMould::Init() { RunEverySecond(&OnTimer); }
+void GemCrateMould::Init() { TimerModel::Timer(1000).Event_Time.AddOnce(&OnTimer); }
 
 // After an absence the new refill time may already be past. The next second puts that right.
 void GemCrateMould::OnTimer() {
@@ -70,7 +64,7 @@ void GemCrateMould::ClaimAfterVideo() {
   AdvertModel::Ist().PlayFor(AdvertType::gem, [] { OpenGemCrate_GB(kVideoRate); });
 }
 
-void FastCrateMould::Init() { RunEverySecond(&OnTimer); }
+void FastCrateMould::Init() { TimerModel::Timer(1000).Event_Time.AddOnce(&OnTimer); }
 
 // The crates that fell due during an absence arrive one a second.
 void FastCrateMould::OnTimer() {

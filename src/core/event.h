@@ -51,6 +51,17 @@ class EventType {
   requires std::is_class_v<Closure>
   void Add(Closure closure) { Append({}, std::move(closure)); }
 
+  // Replaces an equal subscription, so that the handler is called once, after all the others.
+  template <class T, class Method>
+  void AddOnce(T* target, Method method) {
+    Remove(target, method);
+    Add(target, method);
+  }
+  void AddOnce(void (*function)(Args...)) {
+    Remove(function);
+    Add(function);
+  }
+
   // Removes the last equal subscription, if there is one.
   template <class T, class Method>
   void Remove(T* target, Method method) {

@@ -11,9 +11,7 @@
 
 template <class Self, class TableRow>
 void TimedDungeon<Self, TableRow>::Init() {
-  EventType<>& everySecond = TimerModel::Timer(1000).Event_Time;
-  everySecond.Remove(this, &TimedDungeon::OnTimer);
-  everySecond.Add(this, &TimedDungeon::OnTimer);
+  TimerModel::Timer(1000).Event_Time.AddOnce(this, &TimedDungeon::OnTimer);
 }
 
 template <class Self, class TableRow>

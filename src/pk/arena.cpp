@@ -48,8 +48,7 @@ void ArenaMdle::Vs(const std::string& name) {
     return Pk(pvo);
   }
   player_name = name;
-  OtherPlayerMould::crgEvent_update.Remove(this, &ArenaMdle::PlayerData);
-  OtherPlayerMould::crgEvent_update.Add(this, &ArenaMdle::PlayerData);
+  OtherPlayerMould::crgEvent_update.AddOnce(this, &ArenaMdle::PlayerData);
   OtherPlayerMould::LoadPlayerData(name);
 }
 

@@ -65,11 +65,7 @@ void PkMould::Slot::Empty() const {
   raw = {};
 }
 
-void PkMould::Init() {
-  EventType<>& everySecond = TimerModel::Timer(1000).Event_Time;
-  everySecond.Remove(&On_Timer);
-  everySecond.Add(&On_Timer);
-}
+void PkMould::Init() { TimerModel::Timer(1000).Event_Time.AddOnce(&On_Timer); }
 
 void PkMould::On_Timer() {
   const int64_t now = TimerModel::NowTime();

@@ -81,7 +81,6 @@ void OtherPlayerMould::LoadedData(const Opponent& vo) {
 
 void OtherPlayerMould::PlayerInfo(const std::string& nickname) {
   player_name = nickname;
-  crgEvent_update.Remove(this, &OtherPlayerMould::ShowInfo);
-  crgEvent_update.Add(this, &OtherPlayerMould::ShowInfo);
+  crgEvent_update.AddOnce(this, &OtherPlayerMould::ShowInfo);
   LoadPlayerData(nickname);
 }

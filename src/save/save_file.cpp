@@ -54,9 +54,7 @@ bool HasShapeOf(const Json& value, const Json& sample) {
 }  // namespace
 
 void SaveDataModel::Init() {
-  EventType<>& everySecond = TimerModel::Timer(1000).Event_Time;
-  everySecond.Remove(this, &SaveDataModel::SaveUpdate);
-  everySecond.Add(this, &SaveDataModel::SaveUpdate);
+  TimerModel::Timer(1000).Event_Time.AddOnce(this, &SaveDataModel::SaveUpdate);
 }
 
 void SaveDataModel::SaveUpdate() {

@@ -5,11 +5,7 @@
 #include "core/timers.h"
 #include "engine/numbers.h"
 
-void StatusMould::Init() {
-  EventType<>& everySecond = TimerModel::Timer(1000).Event_Time;
-  everySecond.Remove(&OnTimer);
-  everySecond.Add(&OnTimer);
-}
+void StatusMould::Init() { TimerModel::Timer(1000).Event_Time.AddOnce(&OnTimer); }
 
 void StatusMould::OnTimer() {
   if (SecondsLeft() >= 0) return;

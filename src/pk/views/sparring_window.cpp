@@ -19,8 +19,7 @@ void PlayerItem::SetData(Opponent player) {
   nameTxt->SetText(vo->ShownName());
   for (HeroEquip* cell : equips) {
     cell->SetData(vo->GetEquipUsed(cell->type));
-    cell->Event_OnClick.Remove(this, &PlayerItem::OnClickEquip);
-    cell->Event_OnClick.Add(this, &PlayerItem::OnClickEquip);
+    cell->Event_OnClick.AddOnce(this, &PlayerItem::OnClickEquip);
   }
 }
 
