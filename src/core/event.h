@@ -76,6 +76,12 @@ class EventType {
     }
   }
   size_t Count() const { return handlers_ ? handlers_->size() : 0; }
+  // Who is subscribed, in the order of a raise.
+  std::vector<HandlerKey> Keys() const {
+    std::vector<HandlerKey> keys;
+    for (size_t i = 0; i < Count(); ++i) keys.push_back((*handlers_)[i].key);
+    return keys;
+  }
 
  private:
   struct Handler {

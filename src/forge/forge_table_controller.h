@@ -8,14 +8,13 @@ class CrateUpView;
 class CrateContler : public BaseContrl<CrateContler> {
  public:
   void Init();
+  void CrateLoginEvnt();
   // What the present level can make.
   void OpenQuView();
   // The next level with its price, or the countdown to it.
   void OpenUpView();
 
  private:
-  void CrateLoginEvnt();
-
   CachedWindow<CrateUpgradeView> crateStarView{"UI/Crate/CrateStarView"};
   CachedWindow<CrateUpView> crateUpView{"UI/Crate/CrateUpView"};
 };
