@@ -1,11 +1,9 @@
-// The hero snapshot: the sealed text in which a hero travels to other players.
+#include "pk/hero_snapshot.h"
 
 #include "beasts/soul_save.h"
 #include "config/config_manager.h"
 #include "core/fields.h"
-#include "core/messages.h"
 #include "core/timers.h"
-#include "engine/strings.h"
 #include "equipment/equipment_save.h"
 #include "equipment/worn_equipment.h"
 #include "hero/hero.h"
@@ -14,12 +12,9 @@
 #include "pets/pet_save.h"
 #include "pk/medal.h"
 #include "pk/medal_save.h"
-#include "pk/opponent.h"
 #include "relics/relic_save.h"
 #include "rings/pattern_save.h"
 #include "rings/worn_patterns.h"
-#include "save/save_file.h"
-#include "save/seal.h"
 
 namespace {
 
@@ -57,7 +52,7 @@ void Fields(OtherPlayerVo& player, FieldVisitor& visit) {
 
 }  // namespace
 
-std::string SaveDataModel::SaveHero() {
+void WriteOwnHero(Json& snapshot) {
   OtherPlayerVo own;
   own.lk = ConfigManager::localKey;
   own.nickname = ConfigManager::nickname;
@@ -70,25 +65,13 @@ std::string SaveDataModel::SaveHero() {
   own.xian = XianHunMould::Ist().GetDragonUsed();
   own.petEquip = PetEquipMould::Ist().GetDragonUsed();
 
-  Json snapshot = NewSealedObject();
-  snapshot.Set("version", version);
   FieldVisitor writer(snapshot, false);
   Fields(own, writer);
-  return Seal(snapshot.Dump());
 }
 
-Opponent SaveDataModel::ParseHero(const std::string& txt) {
-  if (txt.empty()) return nullptr;
-  const std::optional<std::string> text = Unseal(Trim(txt), Setting("snapshot_code"));
-  if (text) return ParseHero(Json::Parse(*text));
-  MessageModel::Show("数据错误！");
-  return nullptr;
-}
-
-Opponent SaveDataModel::ParseHero(const Json& js) {
-  if (js.IsNull()) return nullptr;
+Opponent ReadOpponent(const Json& snapshot) {
   auto player = std::make_shared<OtherPlayerVo>();
-  ReadFields(js, *player, Fields);
+  ReadFields(snapshot, *player, Fields);
   player->UpdateHero();
   return player;
 }

@@ -50,9 +50,9 @@ class SaveDataModel : public Singleton<SaveDataModel> {
   // Empties the file and quits.
   static void DeleteData();
 
-  // Hero snapshots, in pk/hero_snapshot.cpp. Both readers give none for nothing, and throw
-  // JsonError for what is malformed. Only a text has its seal checked: a wrong one gives a toast
-  // and none.
+  // The sealed text in which a hero travels to other players. Both readers give none for nothing,
+  // and throw JsonError for what is malformed. Only a text has its seal checked: a wrong one gives
+  // a toast and none.
   static std::string SaveHero();
   static std::shared_ptr<OtherPlayerVo> ParseHero(const std::string& txt);
   static std::shared_ptr<OtherPlayerVo> ParseHero(const Json& js);
@@ -72,8 +72,11 @@ class SaveDataModel : public Singleton<SaveDataModel> {
   // A section that is one plain variable, which must outlive the table.
   static SaveSection NumberSection(std::string_view key, int& value);
 
-  // The shell sets these three at start-up. The sections follow the file's head, in this order.
+  // The shell sets these at start-up. The sections follow the file's head, in this order.
   static inline std::vector<SaveSection> sections;
+  // What a hero snapshot holds after its seal and version.
+  static inline std::function<void(Json&)> writeHero;
+  static inline std::function<std::shared_ptr<OtherPlayerVo>(const Json&)> readHero;
   static inline std::function<int()> fightingPetStar;
   static inline std::function<void()> onBlacklisted;
 

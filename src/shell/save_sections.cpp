@@ -19,6 +19,7 @@
 #include "pets/pet_save.h"
 #include "pets/spirit_field.h"
 #include "pk/duels.h"
+#include "pk/hero_snapshot.h"
 #include "pk/medal_save.h"
 #include "relics/relic_save.h"
 #include "rings/pattern_save.h"
@@ -72,6 +73,8 @@ void WireSaveFile() {
       Section<PkSve>("pk"),
   };
   // clang-format on
+  SaveDataModel::writeHero = WriteOwnHero;
+  SaveDataModel::readHero = ReadOpponent;
   SaveDataModel::fightingPetStar = [] { return PetMould::Ist().pet->star; };
   SaveDataModel::onBlacklisted = [] { ToUpdate::Show(ToUpdate::kNewVersion, true); };
 }
