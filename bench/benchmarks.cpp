@@ -14,9 +14,14 @@ namespace {
 
 Driver* game = nullptr;
 
-void Press(const std::string& handler) {
-  if (!game->TryPress(handler)) throw FatalError(handler + " cannot be reached");
+Vec2 PlaceOf(const std::string& handler) {
+  for (const ShownControl& control : ReachableControls()) {
+    if (control.handler == handler) return control.rect.Centre();
+  }
+  throw FatalError(handler + " cannot be reached");
 }
+
+void Press(const std::string& handler) { game->Tap(PlaceOf(handler)); }
 
 void CloseWindows() {
   for (const ShownControl& control : ReachableControls()) {
@@ -31,6 +36,14 @@ void BattleFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BattleFrame)->Iterations(3600)->Unit(benchmark::kMillisecond);
+
+// Continuous making keeps the equipment window open, with its twelve glows.
+void EquipmentWindowFrame(benchmark::State& state) {
+  CloseWindows();
+  Press("MainWin::OpenSubView(2)");
+  Press("MainWin::OnClickEquipView");
+  BattleFrame(state);
+}
 
 void PlayWithoutDrawing(benchmark::State& state) {
   for ([[maybe_unused]] auto second : state) game->Wait(1);
@@ -49,8 +62,9 @@ void FirstOpening(benchmark::State& state, int tab, const std::string& handler) 
   CloseWindows();
   Press("MainWin::OpenSubView(" + std::to_string(tab) + ")");
   game->Draw();
+  const Vec2 button = PlaceOf(handler);
   for ([[maybe_unused]] auto once : state) {
-    Press(handler);
+    game->Tap(button);
     game->Draw();
   }
 }
@@ -91,6 +105,9 @@ int main(int argc, char** argv) {
   CloseWindows();
 
   RegisterFirstOpenings();
+  benchmark::RegisterBenchmark("EquipmentWindowFrame", EquipmentWindowFrame)
+      ->Iterations(1800)
+      ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   std::filesystem::remove_all(folder);
 }

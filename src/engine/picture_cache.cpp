@@ -67,7 +67,10 @@ const Picture& PictureCache::Store(const Key& key, Bitmap bitmap, int originX, i
     // A clear pixel all round keeps the edges smooth when the picture is turned.
     part = PixelRect{part.x - 1, part.y - 1, part.width + 2, part.height + 2}.Intersect(
         {0, 0, bitmap.size.width, bitmap.size.height});
-    if (PixelSize{part.width, part.height} != bitmap.size) bitmap = bitmap.Crop(part);
+    // A copy is not worth making for a thin margin.
+    const PixelRect whole{0, 0, bitmap.size.width, bitmap.size.height};
+    if (part.Area() > whole.Area() / 10 * 9) part = whole;
+    if (part != whole) bitmap = bitmap.Crop(part);
     picture.opaque = bitmap.IsOpaque();
     picture.texture = Ports::canvas->Upload(bitmap, picture.opaque);
     picture.part = {part.x - originX, part.y - originY, part.width, part.height};

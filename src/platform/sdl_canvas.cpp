@@ -56,11 +56,18 @@ TextureId SdlCanvas::Upload(const Bitmap& bitmap, bool opaque) {
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) return 0;
-  std::vector<Uint32> packed(bitmap.pixels.size());
-  std::transform(bitmap.pixels.begin(), bitmap.pixels.end(), packed.begin(), [](Color pixel) {
-    return Uint32{pixel.a} << 24 | Uint32{pixel.r} << 16 | Uint32{pixel.g} << 8 | pixel.b;
-  });
-  SDL_UpdateTexture(texture, nullptr, packed.data(), width * 4);
+  // In bands, so that a large picture needs no second buffer of its size.
+  constexpr int kBandPixels = 1 << 16;
+  const int rows = std::clamp(kBandPixels / width, 1, height);
+  std::vector<Uint32> packed(static_cast<size_t>(rows) * static_cast<size_t>(width));
+  for (int y = 0; y < height; y += rows) {
+    const SDL_Rect band{0, y, width, std::min(rows, height - y)};
+    const Color* first = &bitmap.At(0, y);
+    std::transform(first, first + band.w * band.h, packed.begin(), [](Color pixel) {
+      return Uint32{pixel.a} << 24 | Uint32{pixel.r} << 16 | Uint32{pixel.g} << 8 | pixel.b;
+    });
+    SDL_UpdateTexture(texture, &band, packed.data(), width * 4);
+  }
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   textures_[++lastTexture_] = texture;
   return lastTexture_;

@@ -13,6 +13,9 @@ namespace {
 // Advances are measured at this size, so that text wraps the same in every window.
 constexpr int kMeasuringSize = 1000;
 
+// These all fill the same square, one em wide, which spares asking the font about each.
+bool IsIdeograph(char32_t code) { return code >= 0x4E00 && code <= 0x9FFF; }
+
 TTF_Font* OpenFont() {
   if (const std::string& chosen = Setting("font_file"); !chosen.empty()) {
     return TTF_OpenFont(chosen.c_str(), kMeasuringSize);
@@ -57,19 +60,21 @@ void SdlFont::Select(int fontPixels, int outlinePixels) {
 }
 
 GlyphBitmap SdlFont::Rasterize(char32_t code, int fontPixels, int outlinePixels) {
-  Select(fontPixels, 0);
   int left = 0;
   int top = 0;
-  TTF_GlyphMetrics32(font_, code, &left, nullptr, nullptr, &top, nullptr);
-  const int baseline = std::max(TTF_FontAscent(font_), top);
+  if (!IsIdeograph(code)) {
+    Select(fontPixels, 0);
+    TTF_GlyphMetrics32(font_, code, &left, nullptr, nullptr, &top, nullptr);
+  }
   Select(fontPixels, outlinePixels);
+  // The library counts the outline into the ascent twice.
+  const int baseline = std::max(TTF_FontAscent(font_) - 2 * outlinePixels, top);
   return {TakeSurface(TTF_RenderGlyph32_Blended(font_, code, {255, 255, 255, 255})),
           outlinePixels - std::min(left, 0), outlinePixels + baseline};
 }
 
 float SdlFont::Advance(char32_t code) {
-  // Ideographs are all one em wide; asking the font would read each from the disk.
-  if (code >= 0x4E00 && code <= 0x9FFF) return 1;
+  if (IsIdeograph(code)) return 1;
   const auto [place, isNew] = advances_.try_emplace(code);
   if (isNew) {
     Select(kMeasuringSize, 0);
