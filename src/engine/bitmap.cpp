@@ -65,8 +65,12 @@ Vec2 ToVec2(PixelSize size) {
 
 }  // namespace
 
-bool Bitmap::IsOpaque() const {
-  return std::all_of(pixels.begin(), pixels.end(), [](Color pixel) { return pixel.a >= 254; });
+bool Bitmap::IsOpaque(const PixelRect& part) const {
+  for (int y = part.y; y < part.y + part.height; ++y) {
+    const Color* row = &At(part.x, y);
+    if (std::any_of(row, row + part.width, [](Color pixel) { return pixel.a < 255; })) return false;
+  }
+  return true;
 }
 
 PixelRect Bitmap::VisiblePart() const {

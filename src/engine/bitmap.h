@@ -14,7 +14,7 @@ struct Bitmap {
   Color& At(int x, int y) { return pixels[Index(x, y)]; }
   const Color& At(int x, int y) const { return pixels[Index(x, y)]; }
 
-  bool IsOpaque() const;
+  bool IsOpaque(const PixelRect& part) const;
   // The smallest part that holds everything visible.
   PixelRect VisiblePart() const;
   Bitmap Crop(const PixelRect& part) const;

@@ -28,8 +28,8 @@ struct Quad {
   PixelRect clip;
   // The pixels that it can touch.
   PixelRect bounds;
-  // Whether it hides everything within its bounds.
-  bool opaque = false;
+  // The pixels in which it hides what lies behind it; it may know of none.
+  PixelRect solid;
 };
 
 struct GlyphBitmap {

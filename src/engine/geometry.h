@@ -66,6 +66,7 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
   bool IsEmpty() const { return width <= 0 || height <= 0; }
   int Area() const { return IsEmpty() ? 0 : width * height; }
+  bool Contains(const PixelRect& other) const { return Intersect(other) == other; }
   PixelRect Intersect(const PixelRect& other) const;
   PixelRect Union(const PixelRect& other) const;
 };

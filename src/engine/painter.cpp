@@ -107,7 +107,7 @@ void Painter::Fill(Vec2 centre, Vec2 size, Color color) {
   Quad quad;
   quad.bounds = quad.clip = ToPixels(centre, size).Intersect(pen.clip);
   quad.color = Shade(color);
-  quad.opaque = quad.color.a == 255;
+  if (quad.color.a == 255) quad.solid = quad.bounds;
   if (!quad.bounds.IsEmpty()) quads_.push_back(quad);
 }
 
@@ -180,6 +180,10 @@ void Painter::Emit(const Picture& picture, Vec2 origin, Color color, int from, i
             .clip = pen.clip};
     Cover(quad, {upright.x + x, upright.y + y, poseWidth, poseHeight});
   }
-  quad.opaque = picture.opaque && !posed && quad.color.a == 255;
+  if (!posed && quad.color.a == 255 && !picture.solid.IsEmpty()) {
+    const auto [x, y, solidWidth, solidHeight] = picture.solid;
+    quad.solid = quad.bounds.Intersect(
+        {upright.x + x - quad.source.x, upright.y + y, solidWidth, solidHeight});
+  }
   if (!quad.bounds.IsEmpty()) quads_.push_back(quad);
 }

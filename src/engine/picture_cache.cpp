@@ -18,6 +18,17 @@ size_t Cost(const Picture& picture) {
   return pixels * sizeof(Color) + kBookkeeping;
 }
 
+// Tries all of the bitmap, and then what lies within the rounded rim of a panel.
+PixelRect FindSolidPart(const Bitmap& bitmap) {
+  const int rim = Ports::canvas->Size().height / 64;
+  for (const int inset : {0, rim}) {
+    const PixelRect part{inset, inset, bitmap.size.width - 2 * inset,
+                         bitmap.size.height - 2 * inset};
+    if (!part.IsEmpty() && bitmap.IsOpaque(part)) return part;
+  }
+  return {};
+}
+
 }  // namespace
 
 size_t PictureCache::Hash::operator()(const Key& key) const {
@@ -71,8 +82,8 @@ const Picture& PictureCache::Store(const Key& key, Bitmap bitmap, int originX, i
     const PixelRect whole{0, 0, bitmap.size.width, bitmap.size.height};
     if (part.Area() > whole.Area() / 10 * 9) part = whole;
     if (part != whole) bitmap = bitmap.Crop(part);
-    picture.opaque = bitmap.IsOpaque();
-    picture.texture = Ports::canvas->Upload(bitmap, picture.opaque);
+    picture.solid = FindSolidPart(bitmap);
+    picture.texture = Ports::canvas->Upload(bitmap, picture.solid.Area() == part.Area());
     picture.part = {part.x - originX, part.y - originY, part.width, part.height};
     const bool small = std::max(part.width, part.height) < Ports::canvas->Size().height / 4;
     if (key.kind == Kind::kSprite && small && !Ports::canvas->IsAccelerated()) {

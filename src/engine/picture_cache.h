@@ -14,7 +14,8 @@ struct Picture {
   TextureId texture = 0;
   // Where the texture lies: from the top left of a sprite, or from the pen of a glyph.
   PixelRect part;
-  bool opaque = false;
+  // A part of the texture that is opaque throughout, or none.
+  PixelRect solid;
   // Kept for a small sprite when there is no graphics card, to make its poses from.
   Bitmap pixels;
 };

@@ -27,6 +27,21 @@ void AddDamage(std::vector<PixelRect>& damage, PixelRect rect) {
   damage.push_back(rect);
 }
 
+// What moves behind a window should cause no redrawing.
+void DropHidden(std::vector<Quad>& quads, PixelSize screen) {
+  const int worthChecking = screen.width * screen.height / 16;
+  std::vector<PixelRect> covers;
+  for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
+    const auto hides = [&](const PixelRect& cover) { return cover.Contains(quad->bounds); };
+    if (std::any_of(covers.begin(), covers.end(), hides)) {
+      quad->bounds = {};
+    } else if (quad->solid.Area() > worthChecking) {
+      covers.push_back(quad->solid);
+    }
+  }
+  std::erase_if(quads, [](const Quad& quad) { return quad.bounds.IsEmpty(); });
+}
+
 }  // namespace
 
 // Pairs equal quads off in order. Whatever finds no partner has come, gone, changed or been moved
@@ -59,6 +74,7 @@ void Renderer::Draw() {
   UpdateLayout(Engine::Root());
   next_.clear();
   Painter(screen_, pictures_, next_).PaintNode(Engine::Root());
+  DropHidden(next_, screen_);
 
   const std::vector<PixelRect> damage =
       shown_.empty() ? std::vector{PixelRect{0, 0, screen_.width, screen_.height}}

@@ -79,9 +79,8 @@ void SdlCanvas::Release(TextureId texture) {
 
 void SdlCanvas::DrawRegion(std::span<const Quad> quads, const PixelRect& region) {
   // Nothing behind a quad that covers the whole region can show.
-  const auto cover = std::find_if(quads.rbegin(), quads.rend(), [&](const Quad& quad) {
-    return quad.opaque && quad.bounds.Intersect(region) == region;
-  });
+  const auto cover = std::find_if(quads.rbegin(), quads.rend(),
+                                  [&](const Quad& quad) { return quad.solid.Contains(region); });
   if (cover == quads.rend()) {
     FillRect(renderer_, region, kBackdrop);
   } else {
@@ -100,7 +99,8 @@ void SdlCanvas::DrawQuad(const Quad& quad, const PixelRect& region) {
   SDL_Texture* texture = found->second;
   const SDL_Rect clip = ToSdl(quad.clip.Intersect(region));
   SDL_RenderSetClipRect(renderer_, &clip);
-  SDL_SetTextureBlendMode(texture, quad.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const bool opaque = quad.solid.Contains(quad.bounds.Intersect(region));
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
   SDL_SetTextureAlphaMod(texture, quad.color.a);
 

@@ -18,13 +18,13 @@
 
 namespace {
 
-constexpr int kLongestSession = 800;
+constexpr int kLongestVisit = 800;
 constexpr int kActionsPerGame = 2500;
 constexpr unsigned kSecondsUntilHung = 120;
 // Empty stands for a new game.
 constexpr std::array<std::string_view, 3> kBeginnings = {"", "mid_game", "late_game"};
 
-// What outlives a session.
+// What outlives a visit.
 struct Progress {
   int actions = 0;
   int waysOut = 0;
@@ -47,9 +47,9 @@ void RequireSoundBalances() {
 }
 
 // One run of the program, from its start to an end without warning.
-class Session {
+class Visit {
  public:
-  Session(const Driver::Setup& setup, Progress& progress)
+  Visit(const Driver::Setup& setup, Progress& progress)
       : game_(setup), dice_(setup.seed), progress_(progress) {}
 
   void Play(int lastAction) {
@@ -191,28 +191,28 @@ void RunMonkey(int actions, uint64_t seed) {
   Dice dice(seed);
   const Shared<Progress> progress;
   const int actionsPerGame = std::min(kActionsPerGame, actions / 3 + 1);
-  int sessions = 0;
+  int visits = 0;
   for (size_t game = 0; progress->actions < actions; ++game) {
     Sandbox sandbox;
     const std::string_view beginning = kBeginnings[game % kBeginnings.size()];
     if (!beginning.empty()) sandbox.PutSave(SampleSave(beginning));
 
     const int end = std::min(actions, progress->actions + actionsPerGame);
-    for (; progress->actions < end; ++sessions) {
+    for (; progress->actions < end; ++visits) {
       sandbox.setup.seed = dice.NewSeed();
-      const int last = std::min(end, progress->actions + 1 + dice.Below(kLongestSession));
-      if (RunInChild([&] { Session(sandbox.setup, *progress).Play(last); }) != 0) {
+      const int last = std::min(end, progress->actions + 1 + dice.Below(kLongestVisit));
+      if (RunInChild([&] { Visit(sandbox.setup, *progress).Play(last); }) != 0) {
         ReportFinding(*progress, sandbox, seed);
       }
       // Some players set their clock back.
       sandbox.setup.clock = progress->clock + dice.Pick(std::array{1, 600, 90'000, -90'000});
     }
-    // The last session's save must load too.
-    if (RunInChild([&] { Session(sandbox.setup, *progress).Play(0); }) != 0) {
+    // The last visit's save must load too.
+    if (RunInChild([&] { Visit(sandbox.setup, *progress).Play(0); }) != 0) {
       ReportFinding(*progress, sandbox, seed);
     }
   }
   const auto kinds = std::ranges::count_if(progress->presses, [](int times) { return times > 0; });
-  fmt::print("monkey: seed {0}, {1} actions in {2} sessions, {3} kinds of control, {4} ways out\n",
-             seed, progress->actions, sessions, kinds, progress->waysOut);
+  fmt::print("monkey: seed {0}, {1} actions in {2} visits, {3} kinds of control, {4} ways out\n",
+             seed, progress->actions, visits, kinds, progress->waysOut);
 }
