@@ -24,6 +24,7 @@ void SlotWindow::BindView(Binder& bind) {
   bind("txt", txt);
   bind("equips", equips);
   bind("levels", levels_);
+  bind("cost", cost_);
   bind("emptyNote", emptyNote_);
 }
 
@@ -63,6 +64,7 @@ const EquipVo* SlotWindow::SelectedItem() const {
 void SlotWindow::RedrawTexts() {
   const EquipVo* item = SelectedItem();
   levels_->SetActive(item != nullptr);
+  cost_->SetActive(item != nullptr);
   emptyNote_->SetActive(item == nullptr);
   if (item) ShowLevels(*item, *ForgeMould::Ist().Get_Data_FM(item->type));
 }

@@ -36,6 +36,7 @@ class SlotWindow : public View {
   std::vector<HeroEquip*> equips;
   HeroEquip* currentItem = nullptr;
   Node* levels_ = nullptr;
+  Node* cost_ = nullptr;
   Node* emptyNote_ = nullptr;
 };
 
