@@ -20,8 +20,8 @@ namespace {
 using Samples = std::vector<int16_t>;
 
 constexpr int kSecond = 22050;
-// Of 32767.
-constexpr int kAudible = 500;
+// Of 32767. The music is quiet, far under the sounds.
+constexpr int kAudible = 100;
 
 struct Recording {
   static void Append(void* self, Uint8* stream, int bytes) {

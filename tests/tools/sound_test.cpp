@@ -60,6 +60,25 @@ double Rms(std::span<const double> clip) {
   return std::sqrt(sum / static_cast<double>(clip.size()));
 }
 
+double Decibels(double level) { return 20 * std::log10(level); }
+
+// The level of the loudest half second, stepping by a tenth of one.
+double LoudestStretch(std::span<const double> clip) {
+  const auto length = static_cast<std::size_t>(kSampleRate / 2);
+  const auto step = static_cast<std::size_t>(kSampleRate / 10);
+  double loudest = 0;
+  for (std::size_t at = 0; at + length <= clip.size(); at += step) {
+    loudest = std::max(loudest, Rms(clip.subspan(at, length)));
+  }
+  return loudest;
+}
+
+double SoftestEffect() {
+  double softest = 1;
+  for (const std::string& name : EffectNames()) softest = std::min(softest, Rms(ReadClip(name)));
+  return softest;
+}
+
 // How sharply the wave bends at each sample. A click is a bend far above its neighbours.
 std::vector<double> Bends(std::span<const double> wave) {
   std::vector<double> bends;
@@ -95,13 +114,17 @@ TEST(Sound, BattleEffectsAreSoftAndOverBeforeTheNextBlow) {
   }
 }
 
-TEST(Sound, MusicIsQuietAndLoopsWithoutAClick) {
+// Ten decibels under the softest effect, and never as loud as it, a tap or a blow is always heard
+// over the music.
+TEST(Sound, MusicIsQuietUnderEveryEffectAndLoopsWithoutAClick) {
+  const double softest = Decibels(SoftestEffect());
   for (const std::string& name : kMusic) {
     SCOPED_TRACE(name);
     const std::vector<double> clip = ReadClip(name);
     ASSERT_GE(Seconds(clip), name == "normal" ? 60 : 10);
-    EXPECT_GT(Rms(clip), 0.02);
-    EXPECT_LT(Rms(clip), 0.08);
+    EXPECT_GT(Rms(clip), 0.005);
+    EXPECT_LE(Decibels(Rms(clip)), softest - 10);
+    EXPECT_LT(Decibels(LoudestStretch(clip)), softest);
     EXPECT_LT(Peak(clip), 0.5);
 
     const std::span<const double> ending = std::span(clip).last(200);
