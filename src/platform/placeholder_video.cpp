@@ -3,23 +3,16 @@
 #include <fmt/core.h>
 
 #include "engine/engine.h"
-#include "engine/fatal_error.h"
 #include "engine/image.h"
 #include "engine/numbers.h"
 #include "engine/sdk_ports.h"
-#include "engine/templates.h"
 #include "engine/text.h"
+#include "platform/stand_in_card.h"
 
 REGISTER_BEHAVIOUR(PlaceholderVideo);
 
 PlaceholderVideo& PlaceholderVideo::Get() {
-  static Handle<PlaceholderVideo> card;
-  if (!card) {
-    const Node* node = LoadTemplate("PlaceholderVideo", Engine::Root());
-    if (!node) throw FatalError("The template PlaceholderVideo is missing; restore assets/.");
-    card = node->Get<PlaceholderVideo>();
-  }
-  return *card;
+  return StandInCard<PlaceholderVideo>("PlaceholderVideo");
 }
 
 void PlaceholderVideo::Load(AdLoadListener& listener) {

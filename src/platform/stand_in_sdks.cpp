@@ -3,8 +3,8 @@
 #include <limits>
 #include <utility>
 
-#include "engine/ports.h"
 #include "engine/sdk_ports.h"
+#include "platform/placeholder_toast.h"
 #include "platform/placeholder_video.h"
 
 namespace {
@@ -17,7 +17,7 @@ class PlaceholderAds : public AdSdk {
   }
   void Show(AdShowListener& listener) override { PlaceholderVideo::Get().Show(listener); }
   std::optional<std::string> Ecpm() override { return "0"; }
-  void Toast(const std::string& text) override { Log(text); }
+  void Toast(const std::string& text) override { PlaceholderToast::Get().Show(text); }
 };
 
 class AdultPlayer : public PlayTimeSdk {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "ads/views/loading_overlay.h"
+#include "engine/inspection.h"
 #include "engine/sdk_ports.h"
 #include "net/server.h"
 #include "save/settings.h"
@@ -37,6 +38,12 @@ struct ScriptedAds : AdSdk {
   std::optional<std::string> ecpm;
   std::string toast;
 };
+
+// The stand-in SDK's own toast lies over everything else.
+bool OnTopIs(std::string_view text) {
+  const std::vector<ShownText> texts = ShownTexts();
+  return !texts.empty() && texts.back().text == text;
+}
 
 class Video : public OnlineGame {
  protected:
@@ -73,6 +80,20 @@ TEST_F(Video, ThePlaceholderPaysAfterFiveSecondsAndNotWhenSkipped) {
   EXPECT_EQ(GameMould::adv_num, 1);
   EXPECT_FALSE(game->CanPress("PlaceholderVideo::OnSkip"));
   EXPECT_EQ(server.Count("/adv.php"), 2U);
+}
+
+TEST_F(Video, InDiagnosticModeThePlaceholderShowsTheCpmForAMoment) {
+  Play();
+  for (const int gm : {0, 1}) {
+    SCOPED_TRACE(gm);
+    Server::gm = gm;
+    Ask();
+    game->Wait(5.5);
+    EXPECT_EQ(rewards, 1 + gm);
+    EXPECT_EQ(OnTopIs("1"), gm == 1);
+    game->Wait(2);
+    EXPECT_FALSE(OnTopIs("1"));
+  }
 }
 
 TEST_F(Video, WhatCountsAsWatched) {
