@@ -16,13 +16,16 @@ StoryVo Pointing(int step, const char* text, float bubbleY, int x, int y) {
 
 }  // namespace
 
+// Each bubble stands in a gap of its screen, so that it covers no text or control: between the
+// equipment window and the comparison panel while the item waits to be worn, else over the forge
+// table's picture.
 Data_Story::Data_Story()
     : data{{
-          Pointing(1, "欢迎来到灵光远行之旅\n\n点击这里可以打造装备！", -167, 5, -465),
-          Pointing(2, "\n点击这里，穿上装备！", -236, 183, -567),
-          Pointing(3, "\n点击这里，关闭界面，继续冒险！", 196, 311, 493),
-          Pointing(4, "\n点击这里，下一轮即挑战Boss!", -94, 212, 438),
-          {.dialog = "\n\n介绍就到这啦，更多内容留给您慢慢探索!"},
+          Pointing(1, "欢迎来到灵光远行之旅\n\n点击这里可以打造装备！", -268, 5, -465),
+          Pointing(2, "\n点击这里，穿上装备！", -127, 183, -567),
+          Pointing(3, "\n点击这里，关闭界面，继续冒险！", -268, 311, 493),
+          Pointing(4, "\n点击这里，下一轮即挑战Boss!", -130, 212, 438),
+          {.dialog = "\n\n介绍就到这啦，更多内容留给您慢慢探索!", .dialogY = -200},
           {.guide = GUIDE_TYPE::endGuide, .isLock = false},
       }} {}
 

@@ -1,5 +1,14 @@
 #include "activities/guide.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "activities/views/guide_overlay.h"
+#include "engine/controls.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/inspection.h"
+#include "engine/text.h"
 #include "stage/stage_ladder.h"
 #include "support/play.h"
 
@@ -8,6 +17,78 @@ namespace {
 void ReachTheGuide(Game& game) {
   PressStart(game);
   game.Press("SelectHeroView::OnClickOk");
+}
+
+Node* FindPart(Node& node, std::string_view id) {
+  if (node.Id() == id) return &node;
+  for (const auto& child : node.Children()) {
+    if (Node* found = FindPart(*child, id)) return found;
+  }
+  return nullptr;
+}
+
+// A part of the guide's overlay, by its id in the template.
+Node& OverlayPart(std::string_view id) {
+  Node* part = FindPart(StoryHelps::Ist().gameObject(), id);
+  EXPECT_TRUE(part) << id;
+  return part ? *part : StoryHelps::Ist().gameObject();
+}
+
+// The nodes that are showing, in the order they are drawn.
+void InDrawingOrder(Node& node, std::vector<Node*>& order) {
+  if (!node.IsActiveSelf()) return;
+  order.push_back(&node);
+  for (const auto& child : node.Children()) InDrawingOrder(*child, order);
+}
+
+// What the player would see without the guide: every control that a tap reaches, and every text
+// that nothing drawn after it covers.
+std::vector<ShownText> UnderTheGuide() {
+  StoryHelps::Ist().SetActive(false);
+  std::vector<ShownText> seen;
+  for (const ShownControl& control : ReachableControls()) {
+    seen.push_back({control.handler, control.rect});
+  }
+  std::vector<Node*> order;
+  InDrawingOrder(Engine::Root(), order);
+  for (auto shown = order.begin(); shown != order.end(); ++shown) {
+    auto* text = dynamic_cast<Text*>(*shown);
+    if (!text || text->GetText().empty()) continue;
+    const Rect rect = text->InkRect();
+    if (std::find(shown, order.end(), Input::HitTest(rect.Centre())) == order.end()) {
+      seen.push_back({text->GetText(), rect});
+    }
+  }
+  StoryHelps::Ist().SetActive(true);
+  return seen;
+}
+
+// The box around the node and everything shown in it.
+Rect Extent(Node& node) {
+  Rect extent = node.CanvasRect();
+  for (const auto& child : node.Children()) {
+    if (!child->IsActiveSelf()) continue;
+    const Rect inner = Extent(*child);
+    if (inner.IsEmpty()) continue;
+    if (extent.IsEmpty()) {
+      extent = inner;
+      continue;
+    }
+    const float right = std::max(extent.left + extent.width, inner.left + inner.width);
+    const float top = std::max(extent.bottom + extent.height, inner.bottom + inner.height);
+    extent.left = std::min(extent.left, inner.left);
+    extent.bottom = std::min(extent.bottom, inner.bottom);
+    extent.width = right - extent.left;
+    extent.height = top - extent.bottom;
+  }
+  return extent;
+}
+
+void ExpectTheBubbleCoversNothing(std::string_view entry) {
+  const Rect bubble = Extent(OverlayPart("dialog"));
+  for (const ShownText& under : UnderTheGuide()) {
+    EXPECT_TRUE(bubble.Intersect(under.rect).IsEmpty()) << entry << " covers " << under.text;
+  }
 }
 
 TEST(Guide, TappingWhereTheHandPointsPlaysTheFirstMinutes) {
@@ -30,6 +111,32 @@ TEST(Guide, TappingWhereTheHandPointsPlaysTheFirstMinutes) {
 
   for (int second = 0; second < 120 && MonMould::Ist().lv < 2; ++second) game.Wait(1);
   EXPECT_TRUE(game.Shows("第2关"));
+}
+
+TEST(Guide, ItsBubbleCoversNothingAndItsHandPointsAtTheControlThatMovesItOn) {
+  struct Step {
+    const char* says;
+    Vec2 hand;
+    const char* control;
+  };
+  Game game;
+  ReachTheGuide(game);
+  for (const Step step : {Step{"打造装备", {5, -465}, "CrateView::OnClickBtn"},
+                          Step{"穿上装备", {183, -567}, "EquipContrast::OnClickUse"},
+                          Step{"关闭界面", {311, 493}, "EquipView::CloseView"},
+                          Step{"挑战Boss", {212, 438}, "BattleView::OnClickBoss"}}) {
+    game.Wait(1);
+    ASSERT_TRUE(game.Shows(step.says));
+    ExpectTheBubbleCoversNothing(step.says);
+    EXPECT_EQ(OverlayPart("guideHand").CanvasRect().Centre(), step.hand) << step.says;
+    const auto* under = dynamic_cast<const Button*>(Input::HitTest(step.hand));
+    ASSERT_TRUE(under) << step.says;
+    EXPECT_EQ(under->HandlerName(), step.control);
+    game.Tap(step.hand);
+  }
+  game.Wait(1);
+  ASSERT_TRUE(game.Shows("介绍就到这啦"));
+  ExpectTheBubbleCoversNothing("the closing words");
 }
 
 TEST(Guide, OnlyTheAwaitedActionMovesItOn) {
