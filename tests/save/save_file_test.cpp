@@ -10,7 +10,9 @@
 #include "config/config_manager.h"
 #include "core/digest.h"
 #include "core/timers.h"
+#include "engine/fatal_error.h"
 #include "hero/hero.h"
+#include "platform/disk_files.h"
 #include "save/wallet.h"
 #include "stage/stage_ladder.h"
 #include "support/loopback_server.h"
@@ -199,6 +201,31 @@ TEST(SaveFile, AFullDiskKeepsTheEarlierFile) {
 
   EXPECT_EQ(written, 0);
   EXPECT_EQ(installation.Read(kFile), earlier);
+  EXPECT_EQ(game.TakeProblems(), 1U);
+}
+
+TEST(SaveFile, AFolderRemovedDuringPlayComesBackWithTheWholeSaveAndTheLock) {
+  Installation installation;
+  Game game(installation);
+  StartNewGame(game);
+  GameMould::Ist().AddGem(77);
+  std::filesystem::remove_all(installation.folder);
+  game.Wait(3.1);
+
+  const std::string bytes = installation.Read(kFile);
+  EXPECT_EQ(bytes, "\xEF\xBB\xBF" + SaveDataModel::last_sd);
+  EXPECT_EQ(Json::Parse(SaveDataModel::last_sd)["Player"]["gem"].AsInt(), 77);
+  EXPECT_THROW(DiskFiles(installation.folder.string(), DiskFiles::Flush::kNever), FatalError);
+}
+
+TEST(SaveFile, AFolderThatAnotherGameTookMeanwhileIsLeftToIt) {
+  Installation installation;
+  Game game(installation);
+  StartNewGame(game);
+  std::filesystem::remove_all(installation.folder);
+  const DiskFiles otherGame(installation.folder.string(), DiskFiles::Flush::kNever);
+  game.Wait(3.1);
+  EXPECT_EQ(installation.Read(kFile), "");
   EXPECT_EQ(game.TakeProblems(), 1U);
 }
 
