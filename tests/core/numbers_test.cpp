@@ -81,9 +81,12 @@ TEST(JsonText, IsCompactWithUpperCaseEscapesAndRollsThatReadBack) {
   Json object = Json::Object();
   object.Set("z", "灵\n\\uab\"😀");
   object.Set("a", 2.0F);
-  object.Set("r", 1.1F);
-  EXPECT_EQ(object.Dump(), R"({"z":"\u7075\u000A\\uab\"\uD83D\uDE00","a":2.0,"r":1.1})");
-  EXPECT_EQ(Json::Parse(object.Dump())["r"].AsFloat(), 1.1F);
+  object.Set("r", 0.44338334F);
+  EXPECT_EQ(object.Dump(),
+            R"({"z":"\u7075\u000A\\uab\"\uD83D\uDE00","a":2.0,"r":0.4433833360671997})");
+  // Older files hold the fewest digits that give the float; they read back to it as well.
+  for (const char* roll : {"0.4433833360671997", "0.44338334"})
+    EXPECT_EQ(Json::Parse(roll).AsFloat(), 0.44338334F) << roll;
 }
 
 TEST(JsonText, MayBeLongButNotDeep) {
