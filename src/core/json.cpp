@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/numbers.h"
@@ -64,7 +65,7 @@ Json::Json(bool value) : value_(std::make_shared<Document>(value)) {}
 Json::Json(int value) : value_(std::make_shared<Document>(value)) {}
 Json::Json(int64_t value) : value_(std::make_shared<Document>(value)) {}
 Json::Json(float value)
-    : value_(std::make_shared<Document>(ParseReal(fmt::format("{}", value)).value_or(0))) {}
+    : value_(std::make_shared<Document>(std::isfinite(value) ? static_cast<double>(value) : 0.0)) {}
 Json::Json(const std::string& value) : value_(std::make_shared<Document>(value)) {}
 
 Json Json::Object() {

@@ -25,7 +25,8 @@ class Json {
   Json(bool value);
   Json(int value);
   Json(int64_t value);
-  // Written with a decimal point, in the fewest digits that read back to the same float.
+  // Widened to a double and written as one, with a decimal point or an exponent: 0.44338334F is
+  // 0.4433833360671997. It reads back to the same float. Infinity and NaN become 0.
   Json(float value);
   Json(const std::string& value);
   Json(const char* value) : Json(std::string(value)) {}

@@ -11,12 +11,14 @@ REGISTER_BEHAVIOUR(ServerTime);
 namespace {
 
 constexpr int64_t kDay = 86400;
+// 2020-01-01 00:00 UTC. Nobody played this game before then, so an earlier answer is wrong, and
+// taking it would date a new game's stamps and the end of every pause back by years. Such an answer
+// counts as none, and the next request a second later may do better.
+constexpr int64_t kEarliestTrustedAnswer = 1'577'836'800;
 
 }  // namespace
 
-int64_t ServerTime::NowTime() {
-  return SafeAdd(time, RoundToInt(static_cast<float>(Engine::RealTime()) - localTime));
-}
+int64_t ServerTime::NowTime() { return SafeAdd(time, SecondsSinceAnswer()); }
 
 int64_t ServerTime::LocalTime() { return RoundToLong(Ports::clock->UnixSeconds()); }
 
@@ -31,8 +33,14 @@ int64_t ServerTime::LocalToday() {
 }
 
 void ServerTime::CatchUpWith(int64_t stamp) {
-  const int64_t now = NowTime();
-  if (stamp > now) time = SafeAdd(time, SafeSub(stamp, now));
+  // Counted back from the stamp: moving the clock by the difference would stop at the limit when
+  // the clock stands near either end of the range, and leave it short of the stamp.
+  const int since = SecondsSinceAnswer();
+  if (stamp > SafeAdd(time, since)) time = SafeSub(stamp, since);
+}
+
+int ServerTime::SecondsSinceAnswer() {
+  return RoundToInt(static_cast<float>(Engine::RealTime()) - localTime);
 }
 
 void ServerTime::GetTime() {
@@ -58,7 +66,7 @@ void ServerTime::OnReply(const HttpReply& reply) {
   if (time != 0) return;
   Log("服务器时间" + reply.body);
   const std::optional<int64_t> seconds = ParseInteger(reply.body);
-  if (!seconds) return;
+  if (!seconds || *seconds < kEarliestTrustedAnswer) return;
   time = *seconds;
   localTime = static_cast<float>(Engine::RealTime());
   webTime = true;

@@ -21,7 +21,7 @@ class ServerTime : public Behaviour {
   // The last 00:00 in UTC+8.
   static int64_t Today();
   static int64_t LocalToday();
-  // Moves the clock forward to a save's time stamp, never back.
+  // Moves the clock forward to a save's time stamp, never back. It then reads exactly the stamp.
   static void CatchUpWith(int64_t stamp);
   static void GetTime();
 
@@ -35,6 +35,8 @@ class ServerTime : public Behaviour {
  private:
   void Update() override;
   static void OnReply(const HttpReply& reply);
+  // Real seconds since the answer, or since the start of the process while there is none; rounded.
+  static int SecondsSinceAnswer();
 
   static inline ServerTime* _instance = nullptr;
   // Seconds until the next request.

@@ -3,6 +3,7 @@
 #include <SDL_filesystem.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -27,6 +28,34 @@ bool WriteAll(int file, std::string_view bytes) {
     if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
   }
   return true;
+}
+
+struct LockedFolder {
+  // Open for as long as the lock is wanted; -1 when the folder cannot be had.
+  int file = -1;
+  bool inUse = false;
+};
+
+// Makes the folder when it is missing, and locks it against other games.
+LockedFolder LockFolder(const std::filesystem::path& path) {
+  std::error_code ignored;
+  create_directories(path, ignored);
+  if (access(path.c_str(), W_OK) != 0) return {};
+  const int file = open(path.c_str(), O_DIRECTORY | O_CLOEXEC);
+  if (file < 0) return {};
+  // A file system without locks still lets one game play.
+  if (flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(file);
+    return {-1, true};
+  }
+  return {file, false};
+}
+
+bool IsSameFile(int file, const std::filesystem::path& path) {
+  struct stat held {};
+  struct stat found {};
+  return fstat(file, &held) == 0 && stat(path.c_str(), &found) == 0 &&
+         held.st_dev == found.st_dev && held.st_ino == found.st_ino;
 }
 
 }  // namespace
@@ -71,18 +100,16 @@ DiskFiles::DiskFiles(const std::string& dataFolder, Flush flush)
       flush_(flush) {
   // A file-size limit should fail the write, not end the game.
   std::signal(SIGXFSZ, SIG_IGN);
-  std::error_code ignored;
-  create_directories(data_, ignored);
-  if (access(data_.c_str(), W_OK) == 0) folder_ = open(data_.c_str(), O_DIRECTORY | O_CLOEXEC);
-  if (folder_ < 0) {
-    throw FatalError("The data folder " + data_.string() +
-                     " cannot be written; choose another with --data DIR.");
-  }
-  if (flock(folder_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    close(folder_);
+  const LockedFolder folder = LockFolder(data_);
+  if (folder.inUse) {
     throw FatalError("The data folder " + data_.string() +
                      " is in use by another game; close that one, or use --data DIR.");
   }
+  if (folder.file < 0) {
+    throw FatalError("The data folder " + data_.string() +
+                     " cannot be written; choose another with --data DIR.");
+  }
+  folder_ = folder.file;
 }
 
 DiskFiles::~DiskFiles() { close(folder_); }
@@ -98,6 +125,7 @@ FileContent DiskFiles::ReadData(const std::string& name) const {
 }
 
 bool DiskFiles::WriteData(const std::string& name, std::string_view bytes) {
+  if (!HoldFolder()) return false;
   const std::filesystem::path target = data_ / name;
   const std::filesystem::path draft = data_ / (name + ".tmp");
   const bool flushes = flush_ == Flush::kToDisk;
@@ -111,5 +139,18 @@ bool DiskFiles::WriteData(const std::string& name, std::string_view bytes) {
     return false;
   }
   if (flushes) fsync(folder_);
+  return true;
+}
+
+bool DiskFiles::HoldFolder() {
+  if (IsSameFile(folder_, data_)) return true;
+  const LockedFolder folder = LockFolder(data_);
+  if (folder.file < 0) {
+    LogWarning("The data folder " + data_.string() +
+               (folder.inUse ? " is now in use by another game." : " cannot be written."));
+    return false;
+  }
+  close(folder_);
+  folder_ = folder.file;
   return true;
 }

@@ -17,9 +17,13 @@ class DiskFiles : public Files {
 
   std::optional<std::string> ReadAsset(const std::string& path) const override;
   FileContent ReadData(const std::string& name) const override;
+  // Makes the folder again when it was removed while the game ran, and locks it anew.
   bool WriteData(const std::string& name, std::string_view bytes) override;
 
  private:
+  // Whether the folder is still the one that this game locked, or could be made and locked again.
+  bool HoldFolder();
+
   std::filesystem::path data_;
   Flush flush_;
   // Open for as long as the game runs: it holds the lock.

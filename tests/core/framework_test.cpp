@@ -120,6 +120,20 @@ TEST(ServerClock, NeverRunsBehindASaveAndThenIgnoresTheServer) {
   EXPECT_EQ(TimerModel::NowTime(), 2'000'000'003);
 }
 
+TEST(ServerClock, ASaveAheadOfItPutsItExactlyOnTheStampFromAnyTime) {
+  constexpr int64_t kStamp = 1'798'250'000;
+  Game game;
+  game.Wait(2.4);
+  for (const int64_t from : {INT64_MIN, int64_t{-1}, int64_t{0}, kStamp - 1}) {
+    ServerTime::time = from;
+    ServerTime::CatchUpWith(kStamp);
+    EXPECT_EQ(TimerModel::NowTime(), kStamp) << from;
+  }
+  ServerTime::time = INT64_MAX;
+  ServerTime::CatchUpWith(kStamp);
+  EXPECT_EQ(TimerModel::NowTime(), INT64_MAX);
+}
+
 TEST(CellLists, HandOutTheHiddenCellsInOrderBeforeMakingNewOnes) {
   Game game;
   Node& parent = Layers::Get(Layer::kTop);

@@ -23,12 +23,34 @@ TEST(Numbers, ConversionsAndSumsStopAtTheLimits) {
 
 TEST(Growth, TheCurvesMatchToTheUnit) {
   const std::tuple<int64_t (*)(int), int, int64_t> cases[] = {
-      {GD::Exp, 0, 0},           {GD::Exp, 9, 3030},        {GD::Exp, 10, 3840},
-      {GD::Exp, 20, 9832},       {GD::Exp, 50, 51557},      {GD::Exp, 100, 354411},
-      {GD::Exp, 300, 148000000}, {GD::Exp, 301, 153000000}, {GD::RingExp, 36, 400},
-      {GD::RingExp, 37, 410},    {GD::RingExp, 50, 565},    {GD::RingExp, 100, 1943},
-      {GD::PetExp, 99, 304},     {GD::PetExp, 100, 756},    {GD::PetExp, 109, 778},
-      {GD::PetExp, 110, 852},    {GD::XianHunExp, 50, 515}, {GD::PetEquipExp, 50, 1031},
+      {GD::Exp, 0, 0},
+      {GD::Exp, 9, 3030},
+      {GD::Exp, 10, 3840},
+      {GD::Exp, 20, 9832},
+      {GD::Exp, 50, 51557},
+      {GD::Exp, 100, 354411},
+      {GD::Exp, 300, 148000000},
+      {GD::Exp, 301, 153000000},
+      // From here on, a power by repeated multiplication or one without the chunks of 25 misses
+      // several by a few units.
+      {GD::Exp, 68, 109359},
+      {GD::Exp, 134, 1099573},
+      {GD::Exp, 141, 1375325},
+      {GD::Exp, 250, 35977216},
+      {GD::Exp, 299, 144287232},
+      {GD::Exp, 416, 3609000000},
+      {GD::Exp, 501, 35450000000},
+      {GD::Exp, 922, 2134301056000000},
+      {GD::RingExp, 36, 400},
+      {GD::RingExp, 37, 410},
+      {GD::RingExp, 50, 565},
+      {GD::RingExp, 100, 1943},
+      {GD::PetExp, 99, 304},
+      {GD::PetExp, 100, 756},
+      {GD::PetExp, 109, 778},
+      {GD::PetExp, 110, 852},
+      {GD::XianHunExp, 50, 515},
+      {GD::PetEquipExp, 50, 1031},
   };
   for (const auto& [curve, level, expected] : cases) EXPECT_EQ(curve(level), expected) << level;
   EXPECT_EQ(GD::MedalExp(9), 100);
@@ -81,9 +103,12 @@ TEST(JsonText, IsCompactWithUpperCaseEscapesAndRollsThatReadBack) {
   Json object = Json::Object();
   object.Set("z", "灵\n\\uab\"😀");
   object.Set("a", 2.0F);
-  object.Set("r", 1.1F);
-  EXPECT_EQ(object.Dump(), R"({"z":"\u7075\u000A\\uab\"\uD83D\uDE00","a":2.0,"r":1.1})");
-  EXPECT_EQ(Json::Parse(object.Dump())["r"].AsFloat(), 1.1F);
+  object.Set("r", 0.44338334F);
+  EXPECT_EQ(object.Dump(),
+            R"({"z":"\u7075\u000A\\uab\"\uD83D\uDE00","a":2.0,"r":0.4433833360671997})");
+  // Older files hold the fewest digits that give the float; they read back to it as well.
+  for (const char* roll : {"0.4433833360671997", "0.44338334"})
+    EXPECT_EQ(Json::Parse(roll).AsFloat(), 0.44338334F) << roll;
 }
 
 TEST(JsonText, MayBeLongButNotDeep) {

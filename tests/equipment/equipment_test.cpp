@@ -112,9 +112,9 @@ TEST(Equipment, TheBestSkillOfEachKindCountsAndTheFirstWinsATie) {
 TEST(Equipment, ASavedItemComesBackAsItWasWritten) {
   Game game;
   const std::string section =
-      R"({"list":[{"i":305,"c":6,"t":3,"l":10,"p":70,"mr":2.0,"ar":1.0,"dr":0.0,"sr":0.25,)"
-      R"("xx":1,"fj":2,"lj":3,"sb":4,"bj":5,"jh":6,"ha":7,"hc":8,"mp":9,"ap":10,"dp":11,"sp":12,)"
-      R"("sid":2,"slv":5}]})";
+      R"({"list":[{"i":305,"c":6,"t":3,"l":10,"p":70,"mr":2.0,"ar":1.0,"dr":0.0,)"
+      R"("sr":0.4433833360671997,"xx":1,"fj":2,"lj":3,"sb":4,"bj":5,"jh":6,"ha":7,"hc":8,)"
+      R"("mp":9,"ap":10,"dp":11,"sp":12,"sid":2,"slv":5}]})";
   ForgeSve::Load(Json::Parse(R"({"list":[{"t":3,"s":0,"r":10}]})"));
   EquipSve::Load(Json::Parse(section));
   EquipSve::Load({});

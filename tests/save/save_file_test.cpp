@@ -5,18 +5,28 @@
 
 #include <csignal>
 #include <cstring>
+#include <thread>
 
 #include "config/config_manager.h"
 #include "core/digest.h"
 #include "core/timers.h"
+#include "engine/fatal_error.h"
 #include "hero/hero.h"
+#include "platform/disk_files.h"
 #include "save/wallet.h"
 #include "stage/stage_ladder.h"
+#include "support/loopback_server.h"
 #include "support/play.h"
 
 namespace {
 
 constexpr const char* kFile = "crate.json";
+constexpr int64_t kStamp = 1'798'250'000;
+
+// The time server is the loopback server, which has no reply for the time until it is given one.
+void AskTheTimeOf(Installation& installation) {
+  installation.settings["time_server"] = installation.settings["game_server"];
+}
 
 TEST(SaveFile, HasItsMarkItsOrderItsEscapesAndItsSeal) {
   Installation installation;
@@ -105,6 +115,46 @@ TEST(SaveFile, ItsTimeStampMovesTheClockForwardOnly) {
   }
 }
 
+TEST(SaveFile, ItsTimeStampIsWhereTheClockGoesOnFromWhateverTheTimeServerSaid) {
+  const std::pair<const char*, int64_t> cases[] = {
+      {"-9223372036854775808", kStamp},
+      {"-1", kStamp},
+      {"0", kStamp},
+      {"1500000000", kStamp},
+      {"17982500OO", kStamp},
+      {"", kStamp},
+      {"9223372036854775807", INT64_MAX},
+  };
+  for (const auto& [reply, saved] : cases) {
+    Installation installation;
+    LoopbackServer server(installation);
+    AskTheTimeOf(installation);
+    server.Reply("/timestamp.php", reply);
+    installation.Run([reply = reply, saved = saved](Game& game) {
+      game.Wait(3);
+      StartFromSave(game, fmt::format(R"("time":{0})", kStamp));
+      EXPECT_EQ(SaveNow()["time"].AsLong(), saved) << reply;
+    });
+  }
+}
+
+TEST(SaveFile, ATimeServerThatAnswersAfterTheLoadIsIgnored) {
+  Installation installation;
+  LoopbackServer server(installation);
+  AskTheTimeOf(installation);
+  server.Stall("/timestamp.php");
+  Game game(installation);
+  StartFromSave(game, fmt::format(R"("time":{0})", kStamp));
+  EXPECT_EQ(TimerModel::NowTime(), kStamp);
+  server.Reply("/timestamp.php", "1900000000");
+  for (int frame = 0; frame < 90; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    game.Frame();
+  }
+  EXPECT_GT(server.Count("/timestamp.php"), 0U);
+  EXPECT_LE(std::abs(TimerModel::NowTime() - kStamp - 3), 1);
+}
+
 TEST(SaveFile, OldVersionsGetPillsForTheirPetsStars) {
   struct Case {
     int version, star, pills;
@@ -151,6 +201,31 @@ TEST(SaveFile, AFullDiskKeepsTheEarlierFile) {
 
   EXPECT_EQ(written, 0);
   EXPECT_EQ(installation.Read(kFile), earlier);
+  EXPECT_EQ(game.TakeProblems(), 1U);
+}
+
+TEST(SaveFile, AFolderRemovedDuringPlayComesBackWithTheWholeSaveAndTheLock) {
+  Installation installation;
+  Game game(installation);
+  StartNewGame(game);
+  GameMould::Ist().AddGem(77);
+  std::filesystem::remove_all(installation.folder);
+  game.Wait(3.1);
+
+  const std::string bytes = installation.Read(kFile);
+  EXPECT_EQ(bytes, "\xEF\xBB\xBF" + SaveDataModel::last_sd);
+  EXPECT_EQ(Json::Parse(SaveDataModel::last_sd)["Player"]["gem"].AsInt(), 77);
+  EXPECT_THROW(DiskFiles(installation.folder.string(), DiskFiles::Flush::kNever), FatalError);
+}
+
+TEST(SaveFile, AFolderThatAnotherGameTookMeanwhileIsLeftToIt) {
+  Installation installation;
+  Game game(installation);
+  StartNewGame(game);
+  std::filesystem::remove_all(installation.folder);
+  const DiskFiles otherGame(installation.folder.string(), DiskFiles::Flush::kNever);
+  game.Wait(3.1);
+  EXPECT_EQ(installation.Read(kFile), "");
   EXPECT_EQ(game.TakeProblems(), 1U);
 }
 
