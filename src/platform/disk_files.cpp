@@ -152,5 +152,6 @@ bool DiskFiles::HoldFolder() {
   }
   close(folder_);
   folder_ = folder.file;
+  if (remade_) remade_();
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/ports.h"
 
@@ -19,6 +20,9 @@ class DiskFiles : public Files {
   FileContent ReadData(const std::string& name) const override;
   // Makes the folder again when it was removed while the game ran, and locks it anew.
   bool WriteData(const std::string& name, std::string_view bytes) override;
+  // Called once the folder has been made again, before the write that found it missing, so that
+  // the other files in it can be written again too.
+  void WhenRemade(std::function<void()> handler) { remade_ = std::move(handler); }
 
  private:
   // Whether the folder is still the one that this game locked, or could be made and locked again.
@@ -28,6 +32,7 @@ class DiskFiles : public Files {
   Flush flush_;
   // Open for as long as the game runs: it holds the lock.
   int folder_ = -1;
+  std::function<void()> remade_;
 };
 
 // The nearest assets/ at or above the program's own folder.

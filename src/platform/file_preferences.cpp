@@ -8,8 +8,12 @@ constexpr const char* kFile = "preferences.json";
 
 }  // namespace
 
-FilePreferences::FilePreferences(Files& files)
-    : files_(files), values_(ParseTextValues(files.ReadData(kFile).bytes).value_or(TextValues())) {}
+FilePreferences::FilePreferences(DiskFiles& files)
+    : files_(files), values_(ParseTextValues(files.ReadData(kFile).bytes).value_or(TextValues())) {
+  files.WhenRemade([this] {
+    if (!values_.empty()) Store();
+  });
+}
 
 int FilePreferences::GetInt(const std::string& key, int fallback) const {
   return ClampToInt(ParseInteger(GetString(key)).value_or(fallback));
@@ -27,5 +31,7 @@ void FilePreferences::SetInt(const std::string& key, int value) {
 void FilePreferences::SetString(const std::string& key, const std::string& value) {
   if (GetString(key) == value) return;
   values_[key] = value;
-  files_.WriteData(kFile, WriteTextValues(values_));
+  Store();
 }
+
+void FilePreferences::Store() { files_.WriteData(kFile, WriteTextValues(values_)); }

@@ -204,7 +204,7 @@ TEST(SaveFile, AFullDiskKeepsTheEarlierFile) {
   EXPECT_EQ(game.TakeProblems(), 1U);
 }
 
-TEST(SaveFile, AFolderRemovedDuringPlayComesBackWithTheWholeSaveAndTheLock) {
+TEST(SaveFile, AFolderRemovedDuringPlayComesBackWithTheWholeSaveThePreferencesAndTheLock) {
   Installation installation;
   Game game(installation);
   StartNewGame(game);
@@ -215,6 +215,8 @@ TEST(SaveFile, AFolderRemovedDuringPlayComesBackWithTheWholeSaveAndTheLock) {
   const std::string bytes = installation.Read(kFile);
   EXPECT_EQ(bytes, "\xEF\xBB\xBF" + SaveDataModel::last_sd);
   EXPECT_EQ(Json::Parse(SaveDataModel::last_sd)["Player"]["gem"].AsInt(), 77);
+  // The accepted agreement, among others, would be asked for again at the next start.
+  EXPECT_NE(installation.Read("preferences.json").find("UserAgreement"), std::string::npos);
   EXPECT_THROW(DiskFiles(installation.folder.string(), DiskFiles::Flush::kNever), FatalError);
 }
 
