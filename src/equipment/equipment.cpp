@@ -31,6 +31,8 @@ std::string EquipVo::TypeName(int type) {
   return NameOf(kNames, type);
 }
 
+std::string EquipVo::Silhouette(int type) { return fmt::format("Goods/{0}01", type); }
+
 std::string EquipVo::QualityName(int color) {
   static constexpr std::array kNames = {"普通", "优秀", "精良", "稀有", "史诗", "传奇", "绝世"};
   return NameOf(kNames, color);

@@ -35,6 +35,8 @@ class EquipVo : public BasePro {
 
   static std::string TypeName(int type);
   static std::string QualityName(int color);
+  // The picture that an empty slot of that type shows, greyed: the slot's first item.
+  static std::string Silhouette(int type);
 
   void Config(int slotType, int iconId, int quality, int makeLevel);
   void Calculate();

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "config/tables.h"
 #include "equipment/slots.h"
@@ -7,6 +8,7 @@
 #include "hero/hero.h"
 #include "save/wallet.h"
 #include "support/equipment.h"
+#include "support/nodes.h"
 #include "support/play.h"
 
 namespace {
@@ -68,6 +70,20 @@ TEST(ComparisonPanel, WearingOffersTheOldItemBackAndClosingPaysNothing) {
   EXPECT_TRUE(game.Toasted("获得30金币"));
   EXPECT_EQ(GameMould::Ist().gold.Num(), gold + 30);
   EXPECT_EQ(HeroMould::Ist().data->atk, bareAttack + 10);
+}
+
+TEST(ComparisonPanel, TheEmptySideShowsTheSlotOfTheItemOnOffer) {
+  Game game;
+  StartNewGame(game);
+  for (const int type : {3, 12}) {
+    auto item = MakeItem(type);
+    // A picture of its own, so that only the empty side shows the slot's first one.
+    item->typeid_ = type * 100 + 5;
+    EquipContrast::Show(item);
+    const std::vector<std::string> sprites = SpritesShown(EquipContrast::Ist().gameObject());
+    EXPECT_THAT(sprites, testing::Contains(EquipVo::Silhouette(type)));
+    EXPECT_THAT(sprites, testing::Not(testing::Contains("Icon/equipment")));
+  }
 }
 
 TEST(EquipmentWindow, LeavesTheMakeButtonFreeAndHasItsControlsWhereTheGuidePoints) {

@@ -2,10 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "core/colors.h"
+#include "core/layers.h"
+#include "engine/typesetting.h"
 #include "forge/making.h"
 #include "hero/hero.h"
 #include "save/wallet.h"
 #include "stage/stage_ladder.h"
+#include "support/nodes.h"
 #include "support/play.h"
 
 namespace {
@@ -94,6 +98,36 @@ TEST(MainScreen, AFullIronStoreIsPointedOutAtOnce) {
   EXPECT_TRUE(game.Shows("12.3万"));
   game.Press("MainTop::OnClickGod");
   EXPECT_TRUE(game.Shows("金币：123456"));
+}
+
+TEST(MainScreen, TheTopBarShowsTheLongestAmountsClearOfTheirIconsAndStillLegible) {
+  Game game;
+  StartFromSave(game, R"("Player":{"gold":999999000,"stone":100000000,"gem":2147483647})");
+  game.Frame();
+  for (const auto& [amount, icon] :
+       {std::pair{"99999.9万", "Goods/2"}, {"100000000", "Goods/5"}, {"2147483647", "Goods/1"}}) {
+    SCOPED_TRACE(amount);
+    Text* text = nullptr;
+    Image* picture = nullptr;
+    VisitShown(Layers::Get(Layer::kMenuTop), [&](Node& node) {
+      // The iron is red while the store is full.
+      auto* shown = dynamic_cast<Text*>(&node);
+      if (shown && (shown->GetText() == amount ||
+                    shown->GetText() == ColorUtil::SetTextStrColor(amount, COLOR_TYPE::red))) {
+        text = shown;
+      }
+      if (auto* image = dynamic_cast<Image*>(&node); image && image->SpriteName() == icon) {
+        picture = image;
+      }
+    });
+    ASSERT_TRUE(text && picture);
+    const Rect ink = text->InkRect();
+    const Rect iconRect = picture->CanvasRect();
+    EXPECT_GT(ink.left, iconRect.left + iconRect.width);
+    // It may be set smaller to fit, but no smaller than 20 units.
+    const float natural = TypesetParagraph(text->GetText(), {}, 0).size.x;
+    EXPECT_GE(24 * ink.width / natural, 20);
+  }
 }
 
 TEST(MainScreen, TheAutoBossSwitchFollowsTheLadderBothWays) {

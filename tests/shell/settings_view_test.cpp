@@ -1,9 +1,12 @@
+#include "core/layers.h"
 #include "core/timers.h"
+#include "hero/hero.h"
 #include "net/server.h"
 #include "save/save_file.h"
 #include "save/settings.h"
 #include "save/wallet.h"
 #include "shell/settings_controller.h"
+#include "support/nodes.h"
 #include "support/online_game.h"
 
 namespace {
@@ -23,6 +26,22 @@ TEST_F(SettingsWindow, ShowsThePlayerAndCopiesTheWholeCode) {
   game->Press("SettingView::OnCopyAcc");
   EXPECT_EQ(game->Seen().clipboard, "1CR-ABCDE-FGHIJ");
   EXPECT_TRUE(game->Shows("复制成功！"));
+}
+
+TEST_F(SettingsWindow, ShowsTheHeadOfTheChosenFigure) {
+  const auto head = [] {
+    for (const std::string& sprite : SpritesShown(Layers::Get(Layer::kWin))) {
+      if (sprite.starts_with("Icon/hero")) return sprite;
+    }
+    return std::string();
+  };
+  Play(R"("Hero":{"data":{"lv":1,"body":1}})");
+  Open();
+  EXPECT_EQ(head(), "Icon/heroine");
+  game->Press("SysView::CloseView");
+  HeroMould::Ist().ChangeFigure(0);
+  Open();
+  EXPECT_EQ(head(), "Icon/hero");
 }
 
 TEST(SoundSwitches, ActAtOnceAndOutlastARestart) {

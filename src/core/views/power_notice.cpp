@@ -1,17 +1,33 @@
 #include "core/views/power_notice.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
 
+#include "core/views/clear_spot.h"
 #include "core/views/digit_row.h"
 #include "engine/engine.h"
 #include "engine/numbers.h"
 
 REGISTER_BEHAVIOUR(PowerChange);
 
+namespace {
+
+// Where the notice stands when nothing is in its way, in its layer's units.
+constexpr Vec2 kHome{0, 110};
+// From what it passes, in canvas units.
+constexpr float kGap = 10;
+// Down to the smallest at which its heading is still 20 units high.
+constexpr std::array kScales{1.0F, 0.86F, 0.72F};
+
+}  // namespace
+
 void PowerChange::BindView(Binder& bind) {
   bind("numPic", numPic);
   bind("addNum", addNum);
   bind("addObj", addObj);
+  bind("count", count);
 }
 
 void PowerChange::Start() {
@@ -29,9 +45,13 @@ void PowerChange::Change(PowerChangeVo vo) {
   numPic->SetNumber(curPower, NumberType::Power);
   addNum->SetNumber(speed, NumberType::Green);
   addObj->SetActive(false);
+  // The window that raised the power may still be opening: the place is found on the next frame.
+  placed_ = false;
+  gameObject().SetAlpha(0);
 }
 
 void PowerChange::Update() {
+  if (!placed_) Place();
   if (curPower >= targetPower) return;
   const int step = Saturate<int>(Engine::FrameTime() * static_cast<float>(speed)) + 1;
   curPower = std::min(SafeAdd(curPower, step), targetPower);
@@ -43,4 +63,49 @@ void PowerChange::Update() {
   Node& digits = numPic->gameObject();
   addObj->SetPosition({digits.Position().x + digits.Size().x, 24});
   addObj->SetActive(true);
+}
+
+void PowerChange::Place() {
+  placed_ = true;
+  Node& notice = gameObject();
+  Node& layer = *notice.Parent();
+
+  // Room for the new power with the rise beside it, as the count ends. The rise is drawn smaller
+  // about its centre, so its right edge lies short of its box's.
+  numPic->SetNumber(targetPower, NumberType::Power);
+  addObj->SetActive(true);
+  const Vec2 number = numPic->gameObject().Size();
+  const float rise = addObj->Size().x * (1 + addNum->gameObject().Scale().x) / 2;
+  count->SetSize({number.x + rise, number.y});
+  addObj->SetActive(false);
+  numPic->SetNumber(curPower, NumberType::Power);
+
+  const Transform canvas = layer.CanvasTransform();
+  const Rect screen = layer.CanvasRect();
+  const Vec2 home = canvas.offset + kHome * canvas.scale;
+  const ScreenContent shown(notice);
+  std::vector<Rect> panelsToo = shown.rects;
+  panelsToo.insert(panelsToo.end(), shown.panels.begin(), shown.panels.end());
+  const auto settle = [&](Flow flow, float scale, Vec2 centre) {
+    notice.box.flow = flow;
+    notice.InvalidateLayout();
+    notice.SetScale({scale, scale});
+    notice.SetPosition((centre - canvas.offset) * Vec2{1 / canvas.scale.x, 1 / canvas.scale.y});
+    notice.SetAlpha(1);
+  };
+  // Beside the panels if it can, else on one where it hides nothing; in a row where there is
+  // room, else in two lines; and smaller only where nothing else fits.
+  for (const float scale : kScales) {
+    for (const std::vector<Rect>* taken : {&std::as_const(panelsToo), &shown.rects}) {
+      for (const Flow flow : {Flow::kRow, Flow::kColumn}) {
+        notice.box.flow = flow;
+        notice.InvalidateLayout();
+        const Vec2 size = notice.Size() * canvas.scale * scale;
+        if (const auto spot = ClearSpot(*taken, screen, size, home, kGap)) {
+          return settle(flow, scale, *spot);
+        }
+      }
+    }
+  }
+  settle(Flow::kRow, 1, home);
 }

@@ -5,7 +5,8 @@
 
 class NumContainer;
 
-// Counts the combat power up to its new value, then shows the rise beside it.
+// Counts the combat power up to its new value, then shows the rise beside it. It stands where it
+// hides nothing that the player reads or taps.
 class PowerChange : public View {
  public:
   void Change(PowerChangeVo vo);
@@ -19,8 +20,13 @@ class PowerChange : public View {
   void BindView(Binder& bind) override;
   void Start() override;
   void Update() override;
+  // Sizes the notice for the end of its count and finds it a place.
+  void Place();
 
   NumContainer* numPic = nullptr;
   NumContainer* addNum = nullptr;
   Node* addObj = nullptr;
+  // The number and the rise.
+  Node* count = nullptr;
+  bool placed_ = true;
 };

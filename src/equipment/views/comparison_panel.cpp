@@ -16,6 +16,7 @@ void EquipCrateTip::BindView(Binder& bind) {
   bind("spTxt", spTxt);
   bind("skillTxt", skillTxt);
   bind("emptyNote", emptyNote_);
+  bind("emptyPic", emptyPic_);
 }
 
 void EquipCrateTip::Start() { item->menuType = 1; }
@@ -25,6 +26,8 @@ void EquipCrateTip::SetData(std::shared_ptr<EquipVo> data, std::shared_ptr<Equip
   other = std::move(otherData);
   item->SetData(vo);
   emptyNote_->SetActive(!vo);
+  // The empty side is the slot of the item it is compared with.
+  if (!vo && other) emptyPic_->SetSprite(EquipVo::Silhouette(other->type));
   txt->SetText(vo ? ComparedStats(*vo, other.get(), vo->color) : "");
   spTxt->SetText(vo && vo->color > 0 ? vo->GetSpString("", vo->color) : "");
   skillTxt->SetText(vo && vo->skill_id > 0

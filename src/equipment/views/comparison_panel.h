@@ -22,6 +22,7 @@ class EquipCrateTip : public ICellList {
   Text* spTxt = nullptr;
   Text* skillTxt = nullptr;
   Node* emptyNote_ = nullptr;
+  Image* emptyPic_ = nullptr;
   std::shared_ptr<EquipVo> vo;
   // None counts as an item without stats.
   std::shared_ptr<EquipVo> other;

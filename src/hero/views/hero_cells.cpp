@@ -28,7 +28,7 @@ void HeroEquip::BindView(Binder& bind) {
 }
 
 void HeroEquip::Awake() {
-  hintPic->SetSprite(fmt::format("Goods/{0}01", type));
+  hintPic->SetSprite(EquipVo::Silhouette(type));
   hintTxt->SetText(EquipVo::TypeName(type));
 }
 

@@ -8,6 +8,7 @@
 #include "core/clipboard.h"
 #include "core/timers.h"
 #include "engine/numbers.h"
+#include "hero/hero.h"
 #include "items/views/reward_popup.h"
 #include "net/community_links.h"
 #include "net/nickname.h"
@@ -55,6 +56,7 @@ void SettingView::BindView(Binder& bind) {
   bind("soundTxt", soundTxt);
   bind("sound2Txt", sound2Txt);
   bind("nameTxt", nameTxt);
+  bind("headPic", headPic);
   bind("accText", accText);
   bind("verText", verText);
   bind("QQtxt", QQtxt);
@@ -87,6 +89,7 @@ void SettingView::Awake() {
 }
 
 void SettingView::OnEnable() {
+  headPic->SetSprite(HeroMould::Ist().data->body == 0 ? "Icon/hero" : "Icon/heroine");
   giftCrate->SetActive(SettingContler::OffersGiftCodes());
   Update();
 }

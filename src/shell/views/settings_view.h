@@ -31,6 +31,8 @@ class SettingView : public View {
   Text* soundTxt = nullptr;
   Text* sound2Txt = nullptr;
   Text* nameTxt = nullptr;
+  // The chosen figure's head.
+  Image* headPic = nullptr;
   Text* accText = nullptr;
   Text* verText = nullptr;
   Text* QQtxt = nullptr;
