@@ -51,7 +51,8 @@ void PowerChange::Change(PowerChangeVo vo) {
 }
 
 void PowerChange::Update() {
-  if (!placed_) Place();
+  // A window that opens or closes under it, or the guide's next bubble, may want its place.
+  if (!placed_ || (clear_ && InTheWay())) Place();
   if (curPower >= targetPower) return;
   const int step = Saturate<int>(Engine::FrameTime() * static_cast<float>(speed)) + 1;
   curPower = std::min(SafeAdd(curPower, step), targetPower);
@@ -72,12 +73,13 @@ void PowerChange::Place() {
 
   // Room for the new power with the rise beside it, as the count ends. The rise is drawn smaller
   // about its centre, so its right edge lies short of its box's.
+  const bool risen = addObj->IsActiveSelf();
   numPic->SetNumber(targetPower, NumberType::Power);
   addObj->SetActive(true);
   const Vec2 number = numPic->gameObject().Size();
   const float rise = addObj->Size().x * (1 + addNum->gameObject().Scale().x) / 2;
   count->SetSize({number.x + rise, number.y});
-  addObj->SetActive(false);
+  addObj->SetActive(risen);
   numPic->SetNumber(curPower, NumberType::Power);
 
   const Transform canvas = layer.CanvasTransform();
@@ -102,10 +104,20 @@ void PowerChange::Place() {
         notice.InvalidateLayout();
         const Vec2 size = notice.Size() * canvas.scale * scale;
         if (const auto spot = ClearSpot(*taken, screen, size, home, kGap)) {
+          clear_ = true;
           return settle(flow, scale, *spot);
         }
       }
     }
   }
+  // Nowhere is free, and looking again on every frame would find the same.
+  clear_ = false;
   settle(Flow::kRow, 1, home);
+}
+
+bool PowerChange::InTheWay() const {
+  const Rect plate = gameObject().CanvasRect();
+  const ScreenContent shown(gameObject());
+  return std::ranges::any_of(shown.rects,
+                             [&](const Rect& rect) { return !plate.Intersect(rect).IsEmpty(); });
 }

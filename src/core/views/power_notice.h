@@ -22,6 +22,8 @@ class PowerChange : public View {
   void Update() override;
   // Sizes the notice for the end of its count and finds it a place.
   void Place();
+  // Whether it now lies over something in sight.
+  bool InTheWay() const;
 
   NumContainer* numPic = nullptr;
   NumContainer* addNum = nullptr;
@@ -29,4 +31,6 @@ class PowerChange : public View {
   // The number and the rise.
   Node* count = nullptr;
   bool placed_ = true;
+  // Whether its place hid nothing when it was found.
+  bool clear_ = false;
 };
