@@ -10,6 +10,7 @@
 #include "engine/inspection.h"
 #include "engine/text.h"
 #include "stage/stage_ladder.h"
+#include "support/nodes.h"
 #include "support/play.h"
 
 namespace {
@@ -34,13 +35,6 @@ Node& OverlayPart(std::string_view id) {
   return part ? *part : StoryHelps::Ist().gameObject();
 }
 
-// The nodes that are showing, in the order they are drawn.
-void InDrawingOrder(Node& node, std::vector<Node*>& order) {
-  if (!node.IsActiveSelf()) return;
-  order.push_back(&node);
-  for (const auto& child : node.Children()) InDrawingOrder(*child, order);
-}
-
 // What the player would see without the guide: every control that a tap reaches, and every text
 // that nothing drawn after it covers.
 std::vector<ShownText> UnderTheGuide() {
@@ -49,8 +43,9 @@ std::vector<ShownText> UnderTheGuide() {
   for (const ShownControl& control : ReachableControls()) {
     seen.push_back({control.handler, control.rect});
   }
+  // The nodes that are showing, in the order they are drawn.
   std::vector<Node*> order;
-  InDrawingOrder(Engine::Root(), order);
+  VisitShown(Engine::Root(), [&](Node& node) { order.push_back(&node); });
   for (auto shown = order.begin(); shown != order.end(); ++shown) {
     auto* text = dynamic_cast<Text*>(*shown);
     if (!text || text->GetText().empty()) continue;
